@@ -23,8 +23,9 @@ void set(pugi::xml_node element, const char* name, const std::string& value)
 
 int pixels(const Node& entry, const char* name, const Node& drawing, const char* ownName)
 {
-    const Node& giver = entry.xml.attribute(name) ? entry : drawing;
-    const double size = giver.number(&giver == &entry ? name : ownName) * density;
+    const bool overridden = entry.xml.attribute(name);
+    const Node& giver = overridden ? entry : drawing;
+    const double size = giver.number(overridden ? name : ownName) * density;
     if (!(size >= 1 && size <= longestSide))
         giver.fail("the size is out of range");
     return int(std::lround(size));
