@@ -5,6 +5,9 @@
 
 namespace bake {
 
+/// Whether an output, given relative to the output folder, is to be baked in this run.
+using Selection = std::function<bool(const std::string&)>;
+
 /// One file to be made.
 struct Job {
     std::string output;                ///< Relative to the output folder.

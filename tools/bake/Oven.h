@@ -1,9 +1,10 @@
 #pragma once
 
-#include "Pictures.h"
+#include "Job.h"
 #include "Store.h"
 
 #include <map>
+#include <vector>
 
 namespace bake {
 

@@ -59,11 +59,15 @@ double Node::number(const char* name, std::optional<double> fallback) const
 {
     if (fallback && !xml.attribute(name))
         return *fallback;
-    const std::string text = required(name);
+    return toNumber(required(name));
+}
+
+double Node::toNumber(const std::string& text) const
+{
     double value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || *end != '\0')
-        fail(std::string(name) + " is not a number: " + text);
+        fail("not a number: " + text);
     return value;
 }
 

@@ -22,6 +22,7 @@ public:
     explicit Source(const fs::path& path);
 
     const fs::path& path() const { return m_path; }
+    const std::string& text() const { return m_text; }
     pugi::xml_node root() const { return m_document.document_element(); }
     std::string place(std::ptrdiff_t offset) const;
 
@@ -44,6 +45,7 @@ struct Node {
     std::string attribute(const char* name) const { return substitute(xml.attribute(name).value()); }
     std::string required(const char* name) const;
     double number(const char* name, std::optional<double> fallback = {}) const;
+    double toNumber(const std::string& text) const;
     /// The file that an attribute names, relative to this node's own file.
     fs::path file(const char* name) const;
     /// The variables in force plus this node's attributes.

@@ -1,5 +1,6 @@
 #include "Oven.h"
 #include "Pictures.h"
+#include "Sounds.h"
 
 #include <algorithm>
 #include <iostream>
@@ -18,7 +19,8 @@ int main(int argc, char** argv)
     };
     try {
         const fs::path art = fs::path(argv[1]).lexically_normal();
-        std::vector<Job> jobs = planPictures(art / "pictures", selected);
+        std::vector<Job> jobs = planSounds(art / "sound", selected);
+        std::ranges::move(planPictures(art / "pictures", selected), std::back_inserter(jobs));
         return Oven(argv[2]).bake(jobs, selected) ? 0 : 1;
     } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';
