@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string_view>
@@ -17,6 +18,11 @@ inline constexpr int MaxInt = std::numeric_limits<int>::max();
 /// Cuts toward zero. NaN gives 0, and what does not fit saturates.
 int toInt(double value);
 std::int64_t toInt64(double value);
+
+inline double zeroIfNaN(double value)
+{
+    return std::isnan(value) ? 0 : value;
+}
 
 /// The nearest whole number, halves toward positive infinity. What is not finite passes unchanged.
 double roundHalfUp(double value);
