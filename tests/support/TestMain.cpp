@@ -1,5 +1,8 @@
 #include "runtime/core/Error.h"
 #include "runtime/core/Random.h"
+#include "runtime/device/Device.h"
+#include "runtime/device/Sound.h"
+#include "support/Folders.h"
 
 #include <gmock/gmock.h>
 
@@ -17,5 +20,11 @@ int main(int argc, char** argv)
     testing::InitGoogleMock(&argc, argv);
     testing::AddGlobalTestEnvironment(new FaultWatch); // GoogleTest takes it over
     quarn::Random::seed(1);
+
+    // No test touches the user's data, speakers or browser.
+    const quarn::test::TempDir dataDir;
+    quarn::Device::setDataDir(dataDir.path());
+    quarn::Device::setBrowser([] {});
+    quarn::Sound::setEnabled(false);
     return RUN_ALL_TESTS();
 }
