@@ -25,6 +25,7 @@ public:
     int height() const { return m_height; }
     Rect rect() const { return {0, 0, static_cast<double>(m_width), static_cast<double>(m_height)}; }
     bool isTransparent() const { return m_transparent; }
+    std::size_t encodedSize() const { return m_encoded.size(); }
 
     void fillRect(const Rect& area, std::uint32_t argb);
     /// Draws an object, on the stage or not. Its own position, scale, rotation and alpha are replaced by `matrix`.
@@ -39,7 +40,7 @@ public:
     /// Same size and same pixels.
     bool equals(const BitmapData& other) const;
 
-    /// Frees the pixels; the bitmap is 0 by 0 from then on.
+    /// Frees the pixels; the bitmap is 0 by 0 from then on. A file's picture is shared, and stays as it is.
     void dispose();
 
     /// Changes with the pixels, and is never the same for two bitmaps.

@@ -41,11 +41,11 @@ public:
     /// What a pointer at this stage point would hit; the stage itself when nothing else.
     DisplayObject* targetAt(Point point);
 
+    void markChanged() { m_changed = true; }
     /// Whether anything has changed since the last call.
     bool takeChanged() { return std::exchange(m_changed, false); }
 
 private:
-    friend class DisplayObject;
     friend class Immortal<Stage>;
 
     Stage();

@@ -27,7 +27,6 @@ public:
     int height() const;
     bool isOpaque() const;
     std::size_t byteSize() const;
-    /// Rows follow each other without a gap.
     std::uint32_t* row(int y) const;
 
 private:

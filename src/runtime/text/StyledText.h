@@ -14,19 +14,22 @@ struct StyledText {
         std::size_t end = 0;
         TextFormat format;
         std::optional<std::string> link;
+
+        bool operator==(const Run&) const = default;
     };
 
     std::u32string characters;
     std::vector<Run> runs;
 
-    static StyledText plain(std::u32string characters);
-    /// Any input gives a text: what is half-written shows as it stands, and what is unknown is left out.
-    static StyledText parse(const Markup& markup, const StyleSheet& sheet);
+    static StyledText plain(std::u32string_view characters);
 
     void append(std::u32string_view more, const TextFormat& format = {}, const std::optional<std::string>& link = {});
-    void applyFormat(const TextFormat& format, std::size_t begin, std::size_t end);
+    /// Appends a stretch of another text, with `format` put over its own.
+    void appendSlice(const StyledText& source, std::size_t begin, std::size_t end, const TextFormat& format = {});
     /// Null past the end.
     const Run* runAt(std::size_t index) const;
+
+    bool operator==(const StyledText&) const = default;
 };
 
 } // namespace quarn

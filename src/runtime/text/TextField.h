@@ -86,6 +86,7 @@ private:
     void redraw();
     const TextLayout& fullLayout() const;
     const TextLayout& shownLayout() const;
+    void fitText() const;
     Point textOrigin() const;
 
     Point m_size;
@@ -99,6 +100,7 @@ private:
     Ref<TextEditor> m_editor;
     mutable std::unique_ptr<TextLayout> m_fullLayout;
     mutable std::unique_ptr<TextLayout> m_fittedLayout;
+    mutable bool m_hasEllipsis = false;
 };
 
 } // namespace quarn

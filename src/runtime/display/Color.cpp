@@ -1,0 +1,18 @@
+#include "runtime/display/Color.h"
+
+#include <charconv>
+
+namespace quarn {
+
+std::optional<Color> Color::parse(std::string_view text)
+{
+    if (!text.starts_with('#') || (text.size() != 7 && text.size() != 9))
+        return std::nullopt;
+    std::uint32_t digits = 0;
+    const char* end = text.data() + text.size();
+    if (std::from_chars(text.data() + 1, end, digits, 16).ptr != end)
+        return std::nullopt;
+    return text.size() == 7 ? Color{digits} : Color{digits >> 8, (digits & 0xFF) / 255.0};
+}
+
+} // namespace quarn
