@@ -28,6 +28,7 @@ public:
     static void setFailureObserver(const Callback<const std::string&>& observer);
 
 private:
+    void loadFile();
     void finish(BitmapData* picture, std::size_t bytes);
 
     std::string m_path;
