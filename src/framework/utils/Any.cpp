@@ -1,6 +1,7 @@
 #include "framework/utils/Any.h"
 
 #include "runtime/core/Numbers.h"
+#include "runtime/time/Loop.h"
 
 #include <algorithm>
 
@@ -40,6 +41,13 @@ int AnyList::indexOf(const Any& item) const
 {
     const auto found = std::find(begin(), end(), item);
     return found == end() ? -1 : static_cast<int>(found - begin());
+}
+
+void AnyList::replace(AnyList items)
+{
+    swap(items);
+    if (!items.empty())
+        Loop::after(0, [old = std::move(items)] {});
 }
 
 } // namespace quarn

@@ -155,6 +155,8 @@ public:
     Any itemAt(int index) const { return hasIndex(index) ? (*this)[static_cast<std::size_t>(index)] : Any(); }
     /// The first equal item's index, or -1.
     int indexOf(const Any& item) const;
+    /// Takes other items. The old ones live to the end of the current event, for a handler that still points at one.
+    void replace(AnyList items);
 };
 
 } // namespace quarn

@@ -1,11 +1,10 @@
 #include "framework/utils/GCManager.h"
 
+#include "framework/utils/WeakMap.h"
 #include "runtime/core/Error.h"
 #include "runtime/core/MemoryUsage.h"
 #include "runtime/core/Strings.h"
 #include "runtime/time/IntervalTimer.h"
-
-#include <unordered_map>
 
 namespace quarn {
 
@@ -14,8 +13,7 @@ namespace {
 void onWatchTick();
 
 struct State {
-    std::unordered_map<const Object*, WeakHandle> dictionary;
-    std::size_t sweepAt = 0;
+    WeakMap<bool> dictionary;
     IntervalTimer timer{1000, &onWatchTick};
     int delayTimes = -1;
     Callback<> listener;
@@ -27,12 +25,6 @@ State& state()
 {
     static Immortal<State> instance;
     return *instance;
-}
-
-void sweep()
-{
-    std::erase_if(state().dictionary, [](const auto& entry) { return !entry.second.get(); });
-    state().sweepAt = 2 * state().dictionary.size() + 64;
 }
 
 std::string memoryInUse()
@@ -56,17 +48,13 @@ void onWatchTick()
 
 void GCManager::addMonitor(const Object* object)
 {
-    if (!support || !object)
-        return;
-    if (state().dictionary.size() >= state().sweepAt)
-        sweep();
-    state().dictionary[object] = WeakHandle(object);
+    if (support && object)
+        state().dictionary.set(object, true);
 }
 
 std::size_t GCManager::getMonitoredCount()
 {
-    sweep();
-    return state().dictionary.size();
+    return state().dictionary.sweep();
 }
 
 void GCManager::startMonitor(int delayTimes, const Callback<>& listener, double delay)
@@ -87,7 +75,7 @@ void GCManager::stopMonitor()
 
 void GCManager::doGC()
 {
-    sweep();
+    state().dictionary.sweep();
     MemoryUsage::trim();
     trace("垃圾回收已运行：" + memoryInUse());
 }
