@@ -1,0 +1,16 @@
+#pragma once
+
+#include "sandbox/world/World.h"
+
+namespace quarn::sandbox {
+
+/// The one place through which everything that a commander achieves is reported.
+void recordDeed(World& world, Commander& commander, Deed deed, int subject = 0, Count count = 1);
+
+/// How often the deed has been done, whatever its subject.
+Count timesDone(const Commander& commander, Deed deed);
+
+/// The counters of the current day.
+Today& today(const World& world, Commander& commander);
+
+} // namespace quarn::sandbox

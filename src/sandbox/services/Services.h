@@ -1,0 +1,22 @@
+#pragma once
+
+#include "sandbox/services/Call.h"
+
+#include <span>
+
+// The remote methods, one file an area.
+
+namespace quarn::sandbox {
+
+using Methods = std::span<const Method>;
+
+Methods accountMethods();
+Methods snapshotMethods();
+Methods constructionMethods();
+Methods chatMethods();
+Methods taskMethods();
+
+/// Null for an unknown name.
+const Method* findMethod(std::string_view fullName);
+
+} // namespace quarn::sandbox
