@@ -54,8 +54,10 @@ std::vector<Ref<Task>> readTaskLine(int typeID, const Value& reached)
         if (textID.starts_with(prefix))
             ids.insert(Value(textID.substr(prefix.size())).integer());
     }
-
     const int reachedID = reached["TASK_ID"].integer(-1);
+    if (reachedID >= 0)
+        ids.insert(reachedID);
+
     std::vector<Ref<Task>> line;
     for (const int id : ids) {
         line.push_back(make<Task>(id, typeID));

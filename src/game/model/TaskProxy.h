@@ -63,7 +63,7 @@ public:
     Task* getCompletedTask() const { return m_completedTask; }
 
     void getNewTask();
-    /// A line consists of the tasks of that type for which the language table has a text.
+    /// A line consists of the task reached and of those of its type that have a text in the language table.
     void getTask(int typeID);
     void acceptTask(Task* task);
     void getReward(const Task* task);
