@@ -1,7 +1,8 @@
 #include "runtime/core/TypeName.h"
 
-#include <cstdlib>
 #include <cxxabi.h>
+
+#include <cstdlib>
 #include <memory>
 
 namespace quarn {

@@ -187,7 +187,11 @@ void DisplayObject::contentChanged()
 
 void DisplayObject::layoutChanged() const
 {
-    if (m_onStage)
+    // The main screen goes on animating while it is hidden under another; that must cost no drawing pass.
+    const DisplayObject* ancestor = m_parent;
+    while (ancestor && ancestor->m_visible)
+        ancestor = ancestor->m_parent;
+    if (m_onStage && !ancestor)
         Stage::instance().markChanged();
 }
 
