@@ -1,0 +1,63 @@
+#include "game/view/common/ChatLines.h"
+
+#include "game/model/ProxyUtils.h"
+
+namespace quarn {
+
+namespace {
+
+std::string_view styleOf(const BasicObject* channel)
+{
+    const std::pair<const BasicObject*, std::string_view> styles[]{
+        {Chat::ZONGHE(), "zonghe"}, {Chat::LEGION(), "legion"}, {Chat::PLAYER(), "player"}, {Chat::LABA(), "laba"}};
+    for (const auto& [candidate, style] : styles) {
+        if (candidate == channel)
+            return style;
+    }
+    return "system";
+}
+
+Markup linkTo(const std::string& name)
+{
+    return Markup::link(name, Markup(name));
+}
+
+Markup speakerOf(const Chat& line)
+{
+    const std::string& from = line.getFromPlayer();
+    const std::string& to = line.getToPlayer();
+    const std::string me = ProxyUtils::getGameID();
+    const bool isPrivate = line.getType() == Chat::PLAYER();
+
+    if (from == me && isPrivate)
+        return Markup(from) + "对" + linkTo(to) + "说：";
+    if (from == me || line.getType() == Chat::SYSTEM())
+        return Markup(from) + "：";
+    if (isPrivate && to != me)
+        return linkTo(from) + " 对" + to + " 说: ";
+    return linkTo(from) + " : ";
+}
+
+} // namespace
+
+Markup chatMarkup(std::span<const Ref<Chat>> lines)
+{
+    Markup markup = Markup::trusted("<body>");
+    for (const Chat* line : lines) {
+        const Markup text = "[" + nameOf(line->getType()) + "]" + speakerOf(*line) + line->getContent();
+        markup += Markup::span(styleOf(line->getType()), text) + "\n";
+    }
+    return markup + Markup::trusted("</body>");
+}
+
+StyleSheet chatStyleSheet(const TextFormat& body, std::uint32_t loudspeakerColor)
+{
+    return {{"body", body},
+            {".zonghe", {.color = 0xFF9900}},
+            {".legion", {.color = 0x33CC66}},
+            {".player", {.color = 0x936EFB}},
+            {".laba", {.size = 24, .color = loudspeakerColor}},
+            {"a", {.underline = true}}};
+}
+
+} // namespace quarn

@@ -1,0 +1,34 @@
+#include "game/view/common/StarCores.h"
+
+#include "framework/easymvc/Sender.h"
+#include "game/lang/LocaleManager.h"
+#include "game/model/ProxyUtils.h"
+#include "game/model/core/Constants.h"
+#include "game/model/core/Player.h"
+#include "game/plaf/MessageBox.h"
+#include "runtime/text/TextField.h"
+
+namespace quarn {
+
+double starCores()
+{
+    return ProxyUtils::getPlayer()->getMoneyPoint();
+}
+
+bool canPayStarCores(double price)
+{
+    const bool isShort = price > starCores();
+    if (isShort) {
+        MessageBox::open(LocaleManager::getString("View.MONEYERROR"), MessageBox::BOTH,
+                         [] { Sender::getInstance().sendNotification(Constants::DO_RECHARGE); });
+    }
+    return !isShort;
+}
+
+void showBalance(TextField* field, double balance, double price)
+{
+    field->setNumber(balance);
+    field->setTextColor(price > balance ? 0xFF0000 : 0x84F6FF);
+}
+
+} // namespace quarn

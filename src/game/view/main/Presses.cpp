@@ -1,0 +1,16 @@
+#include "game/view/main/Presses.h"
+
+#include "framework/easyui/UIManager.h"
+
+namespace quarn {
+
+void listenToPresses(DisplayObject& object, const Listener& onPress, const Listener& onRelease, const Listener& onTap)
+{
+    const PointerTypes& types = PointerEvent::types();
+    object.addEventListener(UIManager::isTouchMode() ? types.press : types.rollOver, onPress);
+    // A finger rolls out when it lifts, and also when it slides off, after which no touch end would come.
+    object.addEventListener(types.rollOut, onRelease);
+    object.addEventListener(types.tap, onTap);
+}
+
+} // namespace quarn
