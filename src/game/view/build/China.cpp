@@ -1,0 +1,71 @@
+#include "game/view/build/China.h"
+
+#include "game/model/BuildingProxy.h"
+#include "game/model/LoginProxy.h"
+#include "game/model/Model.h"
+#include "game/model/StarProxy.h"
+#include "game/view/common/StarCores.h"
+
+namespace quarn {
+namespace {
+
+constexpr double NEEDED_POPULATION = 200;
+
+double remainingPopulation()
+{
+    const Star* star = Model::starProxy()->getStar();
+    return star ? star->getRemainPopulation() : 0;
+}
+
+} // namespace
+
+China::China()
+    : Screen("China_MC", {{LoginProxy::DOLOGINCOMPLETED, &China::show},
+                          {LoginProxy::GETREFRESHCOMPLETED, &China::show},
+                          {BuildingProxy::DESTROYSUCCESS, &China::_onDemolished},
+                          {BuildingProxy::DESTROYFAILED, &China::showFailure}})
+{
+    button("doBtn", {this, &China::_onDemolish});
+    button("cancelBtn", {this, &China::close});
+    buttonTo("chargeBtn", Constants::DO_RECHARGE);
+}
+
+China::~China() = default;
+
+void China::onOpen(const Notification& notification)
+{
+    m_building = notification.body<Building>();
+    show();
+}
+
+void China::onClose(const Notification&)
+{
+    for (std::string_view name : {"nameTxt", "needTxt", "peopleTxt"})
+        field(name)->setText("");
+}
+
+void China::show()
+{
+    const int level = m_building ? m_building->getLevel() : 0;
+    if (level <= 0)
+        return close();
+    field("nameTxt")->setText(LocaleManager::getString("Money.CHINANAME", m_building->getName(), level, level - 1));
+    field("needTxt")->setNumber(NEEDED_POPULATION);
+    showBalance(field("peopleTxt"), remainingPopulation(), NEEDED_POPULATION);
+}
+
+void China::_onDemolish()
+{
+    if (remainingPopulation() < NEEDED_POPULATION)
+        return showMessage("Money.CHINAPEOPLEERROR");
+    Progress::open();
+    Model::buildingProxy()->doDestroyBuild(m_building);
+}
+
+void China::_onDemolished()
+{
+    Progress::close();
+    showMessage("Money.CHINASUCCESS");
+}
+
+} // namespace quarn
