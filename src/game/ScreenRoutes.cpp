@@ -4,6 +4,10 @@
 #include "game/view/recharge/RechargeMediator.h"
 
 // Construction
+#include "game/view/build/ArmyDetail.h"
+#include "game/view/build/BuildDetail.h"
+#include "game/view/build/China.h"
+#include "game/view/build/Speed.h"
 
 // Planets and the commander
 
@@ -30,6 +34,10 @@ std::vector<ScreenRoute> screenRoutes()
         {Constants::DO_RECHARGE, mediatorClass<RechargeMediator>()},
 
         // Construction
+        {Constants::DO_BUILDDETAIL, mediatorClass<BuildDetail>()},
+        {Constants::DO_ARMYDETAIL, mediatorClass<ArmyDetail>()},
+        {Constants::DO_SPEED, mediatorClass<Speed>()},
+        {Constants::DO_CHINA, mediatorClass<China>()},
 
         // Planets and the commander
 
