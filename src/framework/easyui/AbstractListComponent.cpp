@@ -86,8 +86,7 @@ void AbstractListComponent::_onCellPointer(const Event& event)
 {
     const auto found = std::ranges::find_if(
         m_cellList, [&](const IListCellRender* cell) { return cell->getDisplayObject() == event.currentTarget(); });
-    // Between new items and their paint a cell's index means nothing.
-    if (found == m_cellList.end() || !m_valid)
+    if (found == m_cellList.end())
         return;
     const Ref<IListCellRender> cell = *found;
     const std::string& type = event.type();

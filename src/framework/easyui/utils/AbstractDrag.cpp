@@ -119,7 +119,9 @@ void AbstractDrag::_onDragEnd()
     if (!m_pressed)
         return; // cancelled by an earlier listener of this release
     cancel();
-    setTweening(released());
+    setTweening(true); // first, so that whoever hears of a page turn can still cancel it
+    if (!released())
+        setTweening(false);
     send(DragEvent::DRAG_END);
     if (m_tweening)
         send(DragEvent::TWEEN_START);
