@@ -1,0 +1,99 @@
+#include "framework/easyui/utils/Icon.h"
+
+#include "framework/WidgetFixture.h"
+#include "framework/easyui/utils/LoadIcon.h"
+#include "framework/utils/Debug.h"
+
+namespace quarn::test {
+
+namespace {
+
+constexpr std::string_view FIRST = "assets/player/p_0.jpg";
+constexpr std::string_view SECOND = "assets/player/p_1.jpg";
+
+class IconTest : public WidgetFixture {
+protected:
+    template<class Holder>
+    Ref<Holder> watched(Ref<Holder> holder)
+    {
+        holder->addCompleteListener(note("complete"));
+        holder->addFailureListener(note("failure"));
+        return holder;
+    }
+
+    static Bitmap* pictureOf(const Sprite* holder) { return as<Bitmap>(holder->children().back()); }
+};
+
+TEST_F(IconTest, ARequestDuringALoadIsDroppedUnlessItWasCleared)
+{
+    const auto icon = watched(Icon::createIconOnStage(place("<holder w='64' h='32'/>")));
+    icon->load(FIRST);
+    icon->load(SECOND);
+    settle();
+    icon->load(FIRST);
+    settle();
+    EXPECT_EQ(icon->getPath(), FIRST);
+    EXPECT_EQ(pictureOf(icon)->getBounds(icon), (Rect{0, 0, 64, 32}));
+    icon->setFitSize(false);
+    EXPECT_EQ(pictureOf(icon)->getBounds(icon), (Rect{-32, -48, 128, 128}));
+    EXPECT_EQ(icon->localBounds(), (Rect{0, 0, 64, 32}));
+
+    icon->load(SECOND);
+    icon->clear();
+    settle();
+    EXPECT_EQ(pictureOf(icon), nullptr);
+    EXPECT_THAT(takeLog(), ElementsAre("complete"));
+}
+
+TEST_F(IconTest, APictureInMemoryShowsWithoutAGap)
+{
+    const auto icon = watched(LoadIcon::createLoadIconOnStage(
+        place("<clip><panel name='frame' w='90' h='90'/><holder name='icon' w='80' h='70'/></clip>")));
+    EXPECT_EQ(icon->getMaskHeight(), 70);
+    EXPECT_TRUE(find("frame") && !find("icon"));
+    icon->load(FIRST);
+    settle();
+    const BitmapData* pixels = pictureOf(icon)->bitmapData();
+    icon->clear();
+    icon->load(FIRST);
+    EXPECT_EQ(pictureOf(icon)->bitmapData(), pixels);
+    settle();
+
+    icon->destroy();
+    icon->load(SECOND);
+    settle();
+    EXPECT_EQ(icon->numChildren(), 0);
+    EXPECT_THAT(takeLog(), ElementsAre("complete", "complete"));
+}
+
+TEST_F(IconTest, AServersPortraitTextReachesOnlyPictures)
+{
+    const auto icon = watched(Icon::createIconOnStage(place("<holder w='64' h='64'/>")));
+    for (const char* text : {"Kit_Screen", "/etc/passwd", "assets/../quarn", "file:///etc/passwd", "assets/none.png"}) {
+        icon->loadIcon(text);
+        settle();
+        icon->loadIcon(text); // a failed path is not tried again
+        settle();
+        EXPECT_THAT(takeLog(), ElementsAre("failure")) << text;
+    }
+    icon->loadIcon(Library::define("<symbol name='Face'><picture src='player/p_0'/></symbol>"));
+    EXPECT_EQ(icon->getAttachedObject()->width(), 64);
+    icon->loadIcon(Library::define("<symbol name='Empty'/>"));
+    EXPECT_THAT(takeLog(), ElementsAre("complete", "complete"));
+}
+
+TEST_F(IconTest, TheTraceOfFailedLoadsIsBounded)
+{
+    const auto icon = make<LoadIcon>(build(""));
+    for (std::size_t i = 0; i < 3 * Debug::MAX_TRACE_LINES; ++i) {
+        icon->load(concat(i, std::string(1000, 'x')));
+        Loop::advance(1);
+    }
+    const TextField* trace = Debug::getInstance().text("trace");
+    EXPECT_EQ(trace->length(), Debug::MAX_TRACE_LINES * (Debug::MAX_LINE_LENGTH + 1));
+    EXPECT_THAT(trace->text(), testing::HasSubstr("ioError,149x"));
+}
+
+} // namespace
+
+} // namespace quarn::test
