@@ -25,11 +25,6 @@ std::string armyText(const BattleTransaction& mission)
     return join(items, "|");
 }
 
-Value idOf(const BasicObject* record)
-{
-    return record ? Value(record->getID()) : Value();
-}
-
 } // namespace
 
 Value::Items BattleProxy::departure(const BattleTransaction& mission)

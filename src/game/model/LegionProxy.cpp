@@ -172,8 +172,7 @@ void LegionProxy::refuseApply(const Player* player)
 
 void LegionProxy::judgeApplicant(const Player* player, bool isAccepted, Outcome outcome)
 {
-    const Value legionID = m_legion ? Value(m_legion->getID()) : Value();
-    perform("nebrath.leagueService.applyLeague", {commander(), legionID, player->getName(), isAccepted}, isTrue,
+    perform("nebrath.leagueService.applyLeague", {commander(), idOf(m_legion), player->getName(), isAccepted}, isTrue,
             outcome, withTrue);
 }
 

@@ -105,4 +105,9 @@ Value RemoteProxy::hereZ()
     return ofCurrentLocation(&Location::getZ);
 }
 
+Value RemoteProxy::idOf(const BasicObject* record)
+{
+    return record ? Value(record->getID()) : Value();
+}
+
 } // namespace quarn

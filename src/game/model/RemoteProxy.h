@@ -7,6 +7,7 @@
 
 namespace quarn {
 
+class BasicObject;
 class Transaction;
 
 /// What the thirteen proxies share: the way from a remote call to its one notification.
@@ -59,6 +60,8 @@ protected:
     static Value hereX();
     static Value hereY();
     static Value hereZ();
+    /// Undefined for no record.
+    static Value idOf(const BasicObject* record);
 
 private:
     static void announce(std::string_view name, const Any& body, Reload reload);
