@@ -1,0 +1,133 @@
+#include "drive/Finder.h"
+
+#include "runtime/core/Numbers.h"
+#include "runtime/core/Strings.h"
+#include "runtime/display/Stage.h"
+#include "runtime/text/TextField.h"
+
+#include <algorithm>
+
+namespace quarn::test {
+
+namespace {
+
+void addVisible(DisplayObject& object, std::vector<DisplayObject*>& objects)
+{
+    if (visibleBounds(object).isEmpty())
+        return;
+    objects.push_back(&object);
+    if (const auto* container = as<Sprite>(&object)) {
+        for (DisplayObject* child : container->children())
+            addVisible(*child, objects);
+    }
+}
+
+bool matches(const DisplayObject& object, std::string_view name)
+{
+    if (const auto* field = as<const TextField>(&object); name.starts_with('='))
+        return field && field->text() == name.substr(1);
+    return object.name() == name || object.layoutName() == name || object.symbolName() == name;
+}
+
+std::vector<DisplayObject*> findStep(const std::vector<DisplayObject*>& roots, std::string_view step)
+{
+    double index = NaN;
+    if (const std::size_t open = step.rfind('['); open != std::string_view::npos && open > 1 && step.ends_with(']')) {
+        index = parseNumber(step.substr(open + 1, step.size() - open - 2));
+        if (index >= 0)
+            step = step.substr(0, open);
+    }
+
+    std::vector<DisplayObject*> found;
+    for (DisplayObject* root : roots) {
+        for (DisplayObject* object : visibleTree(*root)) {
+            // A widget and the clip inside it, whose names it answers to, are one match.
+            const Sprite* parent = object->parent();
+            const bool isAdopted = parent && parent != root && matches(*parent, step);
+            if (object != root && matches(*object, step) && !isAdopted && !std::ranges::count(found, object))
+                found.push_back(object);
+        }
+    }
+    std::ranges::stable_sort(found, {}, [](const DisplayObject* object) {
+        const Rect bounds = visibleBounds(*object);
+        return std::pair(roundHalfUp(bounds.y), bounds.x);
+    });
+    if (!(index >= 0))
+        return found;
+    return toInt(index) < std::ssize(found) ? std::vector{found[toInt(index)]} : std::vector<DisplayObject*>{};
+}
+
+bool receives(DisplayObject& object, DisplayObject& target)
+{
+    if (const auto* container = as<Sprite>(&object);
+        &object == &target || (container && container->Sprite::contains(&target)))
+        return true;
+    // A caption or picture is tapped through whatever holds it, unless that is a disabled button.
+    for (const DisplayObject* holder = &object; holder; holder = holder->parent()) {
+        const auto* container = as<const Sprite>(holder);
+        if (holder == &target || (container && container->isButtonMode() && !container->isMouseEnabled()))
+            return holder == &target;
+    }
+    return false;
+}
+
+} // namespace
+
+Rect visibleBounds(const DisplayObject& object)
+{
+    const Stage& stage = Stage::instance();
+    Rect bounds{0, 0, static_cast<double>(stage.stageWidth()), static_cast<double>(stage.stageHeight())};
+    if (&object == &stage)
+        return bounds;
+    for (const DisplayObject* level = &object; level; level = level->parent()) {
+        if (!level->isVisible() || !level->isOnStage())
+            return {};
+        if (level->mask())
+            bounds = bounds.intersected(level->mask()->getBounds(nullptr));
+    }
+    return bounds.intersected(object.getBounds(nullptr));
+}
+
+std::vector<DisplayObject*> visibleTree(DisplayObject& root)
+{
+    std::vector<DisplayObject*> objects;
+    addVisible(root, objects);
+    return objects;
+}
+
+std::vector<DisplayObject*> findAll(std::string_view path)
+{
+    std::vector<DisplayObject*> found{&Stage::instance()};
+    if (!path.empty()) {
+        for (const std::string& step : split(path, "/"))
+            found = findStep(found, step);
+    }
+    return found;
+}
+
+std::optional<Point> reachablePoint(DisplayObject& object)
+{
+    // The centre first; a figure that is hit by its shape may have a hole there.
+    const Rect bounds = visibleBounds(object);
+    for (const double down : {0.5, 0.7, 0.3}) {
+        for (const double across : {0.5, 0.3, 0.7}) {
+            const Point point{bounds.x + bounds.width * across, bounds.y + bounds.height * down};
+            if (!bounds.isEmpty() && receives(object, *Stage::instance().targetAt(point)))
+                return point;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string describe(const DisplayObject& object)
+{
+    std::vector<std::string> steps;
+    for (const DisplayObject* level = &object; level; level = level->parent()) {
+        const std::string& name = level->layoutName().empty() ? level->symbolName() : level->layoutName();
+        if (!name.empty() && (steps.empty() || steps.front() != name))
+            steps.insert(steps.begin(), name);
+    }
+    return steps.empty() ? "something unnamed" : join(steps, "/");
+}
+
+} // namespace quarn::test
