@@ -1,6 +1,7 @@
 #include "sandbox/rules/Genesis.h"
 
 #include "sandbox/rules/Galaxy.h"
+#include "sandbox/rules/Market.h"
 
 namespace quarn::sandbox {
 
@@ -55,6 +56,18 @@ void addNeighbour(World& world, int index)
                     {guardUnit(Guard_RocketLauncher), 3 * might}};
 }
 
+void addOffers(World& world)
+{
+    constexpr int Parts[] = {1000, 1001, 1002, 1010, 1011, 1012, 1020, 1021,  1030,  1031,  2001,
+                             2002, 2006, 2011, 2016, 2021, 2031, 4000, 4010,  4020,  4030,  4040,
+                             5000, 6000, 7001, 7006, 7011, 9001, 9002, 10001, 10002, 20001, 20002};
+    for (int index = 0; const int part : Parts) {
+        const Count count = fairPrice(part) > 200 ? 1 : 10 + index * 15 % 55;
+        const Count unitPrice = fairPrice(part) * (9 + index % 5) / 10;
+        world.offers.push_back({world.newId(), Neighbours[index++].name, part, count, unitPrice * count});
+    }
+}
+
 } // namespace
 
 World createWorld(Time now, std::uint64_t seed)
@@ -62,6 +75,7 @@ World createWorld(Time now, std::uint64_t seed)
     World world{.now = now, .dice = {seed}};
     for (int index = 0; index < std::ssize(Neighbours); ++index)
         addNeighbour(world, index);
+    addOffers(world);
     return world;
 }
 

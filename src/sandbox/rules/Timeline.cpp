@@ -1,6 +1,7 @@
 #include "sandbox/rules/Timeline.h"
 
 #include "sandbox/rules/Construction.h"
+#include "sandbox/rules/Market.h"
 
 namespace quarn::sandbox {
 
@@ -26,6 +27,8 @@ Next nextEvent(World& world, Time until)
         for (const Job& job : planet.jobs)
             next.offer(job.dueAt, [&] { finishJobs(world, planet); });
     }
+    for (const Offer& offer : world.offers)
+        next.offer(neighbourBuysAt(offer), [&] { sellOff(world, offer.id, offer.count); });
     return next;
 }
 

@@ -13,6 +13,12 @@ using Methods = std::span<const Method>;
 Methods accountMethods();
 Methods snapshotMethods();
 Methods constructionMethods();
+Methods planetMethods();
+Methods workshopMethods();
+Methods marketMethods();
+Methods insuranceMethods();
+Methods exchangeMethods();
+Methods giftMethods();
 Methods chatMethods();
 Methods taskMethods();
 

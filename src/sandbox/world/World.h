@@ -33,6 +33,7 @@ struct Offer {
     int part = 0;
     Count count = 0;
     Count price = 0;
+    /// When a player made it; 0 for a neighbour's.
     Time time = 0;
     QUARN_STORED(id, seller, part, count, price, time)
 };
