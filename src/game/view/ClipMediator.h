@@ -32,6 +32,14 @@ protected:
     {
         MessageBox::open(LocaleManager::getString(stringID, args...));
     }
+
+    /// Ends a request: closes the busy popup and shows a language text.
+    template<class... Args>
+    static void showOutcome(std::string_view stringID, const Args&... args)
+    {
+        Progress::close();
+        showMessage(stringID, args...);
+    }
 };
 
 } // namespace quarn

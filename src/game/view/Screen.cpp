@@ -16,4 +16,10 @@ void Screen::close()
     sendNotification(Constants::DO_CLOSE, this);
 }
 
+void Screen::finish()
+{
+    Progress::close();
+    close();
+}
+
 } // namespace quarn

@@ -12,6 +12,8 @@ public:
 
     /// Asks `View` to close this screen, which then calls `onClose`.
     void close();
+    /// The handler of a success after which the screen has done its work: closes the busy popup, then the screen.
+    void finish();
 
 protected:
     /// What the close button does.

@@ -18,7 +18,7 @@ ArmyDetail::ArmyDetail()
                                     {LoginProxy::GETREFRESHCOMPLETED, &ArmyDetail::show},
                                     {FleetProxy::GETINFOCOMPLETED, &ArmyDetail::_onFigures},
                                     {GuardProxy::GETINFOCOMPLETED, &ArmyDetail::_onFigures},
-                                    {BuildRowProxy::ROWSUCCESS, &ArmyDetail::_onOrdered},
+                                    {BuildRowProxy::ROWSUCCESS, &ArmyDetail::finish},
                                     {FleetProxy::GETINFOFAILED, &ArmyDetail::showFailure},
                                     {GuardProxy::GETINFOFAILED, &ArmyDetail::showFailure},
                                     {BuildRowProxy::ROWFAILED, &ArmyDetail::showFailure}})
@@ -95,12 +95,6 @@ void ArmyDetail::_onBuild()
     if (m_amountInput->getValue() <= 0)
         return showMessage("Build.AMOUNTERROR");
     orderJob(m_army, m_amountInput->getValue());
-}
-
-void ArmyDetail::_onOrdered()
-{
-    Progress::close();
-    close();
 }
 
 } // namespace quarn

@@ -25,7 +25,6 @@ private:
 
     void _onFigures();
     void _onBuild();
-    void _onOrdered();
 
     Ref<LoadIcon> m_icon;
     NeedsPanel m_needs;

@@ -24,8 +24,8 @@ BuildDetail::BuildDetail()
                                 {LoginProxy::GETREFRESHCOMPLETED, &BuildDetail::show},
                                 {BuildingProxy::GETINFOCOMPLETED, &BuildDetail::_onLevels},
                                 {TechProxy::GETINFOCOMPLETED, &BuildDetail::_onLevels},
-                                {BuildingProxy::DESTROYSUCCESS, &BuildDetail::_onDemolished},
-                                {BuildRowProxy::ROWSUCCESS, &BuildDetail::_onOrdered},
+                                {BuildingProxy::DESTROYSUCCESS, [] { showOutcome("Build.DESTROYSUCCESS"); }},
+                                {BuildRowProxy::ROWSUCCESS, &BuildDetail::finish},
                                 {BuildingProxy::GETINFOFAILED, &BuildDetail::showFailure},
                                 {TechProxy::GETINFOFAILED, &BuildDetail::showFailure},
                                 {BuildingProxy::DESTROYFAILED, &BuildDetail::showFailure},
@@ -137,18 +137,6 @@ void BuildDetail::_onUpdate()
         return sendNotification(Constants::DO_BUYASSETS);
     m_updateBtn->setVisible(false);
     orderJob(m_facility);
-}
-
-void BuildDetail::_onOrdered()
-{
-    Progress::close();
-    close();
-}
-
-void BuildDetail::_onDemolished()
-{
-    Progress::close();
-    showMessage("Build.DESTROYSUCCESS");
 }
 
 void BuildDetail::_onCancel()

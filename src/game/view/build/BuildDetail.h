@@ -30,8 +30,6 @@ private:
 
     void _onLevels();
     void _onUpdate();
-    void _onOrdered();
-    void _onDemolished();
     void _onCancel();
 
     Ref<LoadIcon> m_icon;

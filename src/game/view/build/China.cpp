@@ -22,7 +22,7 @@ double remainingPopulation()
 China::China()
     : Screen("China_MC", {{LoginProxy::DOLOGINCOMPLETED, &China::show},
                           {LoginProxy::GETREFRESHCOMPLETED, &China::show},
-                          {BuildingProxy::DESTROYSUCCESS, &China::_onDemolished},
+                          {BuildingProxy::DESTROYSUCCESS, [] { showOutcome("Money.CHINASUCCESS"); }},
                           {BuildingProxy::DESTROYFAILED, &China::showFailure}})
 {
     button("doBtn", {this, &China::_onDemolish});
@@ -60,12 +60,6 @@ void China::_onDemolish()
         return showMessage("Money.CHINAPEOPLEERROR");
     Progress::open();
     Model::buildingProxy()->doDestroyBuild(m_building);
-}
-
-void China::_onDemolished()
-{
-    Progress::close();
-    showMessage("Money.CHINASUCCESS");
 }
 
 } // namespace quarn

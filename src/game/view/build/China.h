@@ -20,7 +20,6 @@ private:
     void show();
 
     void _onDemolish();
-    void _onDemolished();
 
     Ref<Building> m_building;
 };

@@ -51,11 +51,11 @@ LoginLite::LoginLite()
                                        {LoginProxy::LOGINSUCCESS, &LoginLite::_onLogin},
                                        {LoginProxy::LOGINFAILED, &LoginLite::showFailure},
                                        {LoginProxy::CHECKPLAYERSUCCESS, &LoginLite::_onCommander},
-                                       {LoginProxy::CHECKPLAYERFAILED, &LoginLite::_onCheckFailed},
+                                       {LoginProxy::CHECKPLAYERFAILED, [] { showOutcome("Login.CHECKPLAYERFAILED"); }},
                                        {LoginProxy::REGISTERPLAYERSUCCESS, &LoginLite::_onCommander},
                                        {LoginProxy::REGISTERPLAYERFAILED, &LoginLite::showFailure},
                                        {LoginProxy::REGISTERSUCCESS, Progress::close},
-                                       {LoginProxy::REGISTERFAILED, &LoginLite::_onAccountRefused},
+                                       {LoginProxy::REGISTERFAILED, [] { showOutcome("Login.REGISTERFAILED"); }},
                                        {LoginProxy::DOLOGINCOMPLETED, &LoginLite::_onSnapshot},
                                        {LoginProxy::DOLOGINFAILED, &LoginLite::_onSnapshotFailed}})
     , m_loginHost(AMFService::GATEWAY)
@@ -186,18 +186,6 @@ void LoginLite::_onCommander(const Notification& notification)
         return showCreation();
     Progress::open("初始化游戏中，请稍候...");
     m_gameStart = Loop::after(10, {this, [this, commander = *name] { startGame(commander); }});
-}
-
-void LoginLite::_onCheckFailed()
-{
-    Progress::close();
-    showMessage("Login.CHECKPLAYERFAILED");
-}
-
-void LoginLite::_onAccountRefused()
-{
-    Progress::close();
-    showMessage("Login.REGISTERFAILED");
 }
 
 void LoginLite::showCreation()

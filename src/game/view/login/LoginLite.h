@@ -39,9 +39,7 @@ private:
     void _onPlatformLogin();
     void _onLogin(const Notification& notification);
     void _onCommander(const Notification& notification);
-    void _onCheckFailed();
     void _onRegister();
-    void _onAccountRefused();
     void _onSnapshot();
     void _onSnapshotFailed(const Notification& notification);
 

@@ -1,4 +1,9 @@
 #include "framework/easymvc/Sender.h"
+#include "game/model/core/facility/Building.h"
+#include "game/model/core/facility/Fleet.h"
+#include "game/model/core/facility/Guard.h"
+#include "game/model/core/facility/Tech.h"
+#include "game/tools/Facilities.h"
 #include "game/view/build/ConstructionTest.h"
 
 namespace quarn::test {
@@ -132,6 +137,23 @@ TEST_F(BuildDetailTest, OffersOnlyDemolitionAtTheTopLevel)
     EXPECT_TRUE(has("maxTxt") && isEnabled("destroyBtn"));
     EXPECT_FALSE(isEnabled("updateBtn") || has("metalTxt"));
     expectFinished("building-top");
+}
+
+TEST_F(BuildDetailTest, EveryFacilityFitsItsScreen)
+{
+    enterGame();
+    const auto openEach = [&](const auto& catalogue) {
+        for (Facility* facility : catalogue) {
+            openDetailOf(facility);
+            wait(100);
+            EXPECT_EQ(text("nameTxt"), facility->getName());
+            EXPECT_THAT(audit(), IsEmpty()) << facility->getEName();
+        }
+    };
+    openEach(Building::getBuildingList());
+    openEach(Tech::getTechList());
+    openEach(Fleet::getFleetList());
+    openEach(Guard::getGuardList());
 }
 
 TEST_F(BuildDetailTest, CancelsNothingWhenTheJobEndsDuringTheQuestion)
