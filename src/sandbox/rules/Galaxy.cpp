@@ -31,7 +31,7 @@ bool isFree(World& world, const Place& place)
 
 Planet npcPlanet(const World& world, const Place& place)
 {
-    Planet planet = barePlanet(world, place, "NPC");
+    Planet planet = barePlanet(world, place, NpcName);
     planet.stock = {40'000, 30'000, 15'000};
     planet.ruins = {8000, 4000, 0};
     for (const BuildingID id : {Building_Metal, Building_Crystal, Building_HH, Building_SolarPlant})

@@ -8,7 +8,13 @@
 namespace quarn::sandbox {
 
 inline constexpr int NpcSlot = 6;
+inline constexpr const char* NpcName = "NPC";
 inline constexpr std::size_t MaxPlanets = 8;
+
+constexpr int temperatureAt(const Place& place)
+{
+    return 110 - 22 * place.z;
+}
 
 bool isFree(World& world, const Place& place);
 /// An NPC planet as nobody has touched it.

@@ -1,7 +1,10 @@
 #include "sandbox/rules/Genesis.h"
 
 #include "sandbox/rules/Galaxy.h"
+#include "sandbox/rules/Legions.h"
 #include "sandbox/rules/Market.h"
+#include "sandbox/rules/Nebulae.h"
+#include "sandbox/rules/Pirates.h"
 
 namespace quarn::sandbox {
 
@@ -26,6 +29,27 @@ constexpr Neighbour Neighbours[] = {
     {"洛水", "凌波"}, {"燕归来", "旧巢"}, {"拾荒客", "废铁镇"}, {"程破军", "摇光"}, {"小行星", "谷神"},
     {"温如玉", "蓝田"}, {"疾风", "扶摇"}, {"纪沧海", "桑田"}, {"观星人", "灵台"}, {"许南乔", "乔木"},
     {"寒鸦", "枫桥"}, {"方舟", "新岸"},
+};
+
+struct LegionSeed {
+    const char* name;
+    const char* motto;
+    int members;
+};
+
+constexpr LegionSeed Legions[] = {
+    {"星海联盟", "星海辽阔，同舟共济。欢迎每一位新指挥官。", 11}, {"北境之盾", "寸土不让。", 1},
+    {"黎明舰队", "我们在天亮之前出发。", 3}, {"赤色彗星", "快，就是一切。", 1}, {"银河商会", "和气生财，童叟无欺。", 1},
+    {"苍穹守望", "总得有人守夜。", 1}, {"铁血兵团", "战场上见。", 3}, {"自由之翼", "不设规矩，只讲义气。", 1},
+    {"深空远征军", "下一站，地图之外。", 1}, {"紫微宫", "众星拱之。", 1}, {"暗物质", "看不见，不代表不存在。", 3},
+    {"拾荒者公会", "没有废墟，只有放错地方的资源。", 1},
+};
+
+/// By the neighbour's index.
+constexpr std::pair<int, const char*> Talk[] = {
+    {0, "有人一起去星云打海盗吗？"}, {3, "算我一个，舰队刚修好。"}, {27, "晶体又不够用了，谁有多的？"},
+    {4, "市场上新挂了一批装甲板，先到先得。"}, {7, "1:103:6 的废墟还没人捞。"}, {2, "新来的指挥官记得先领礼包。"},
+    {12, "马头星云打起来了，快去看！"}, {19, "电站一定要跟上，不然矿场只出半力。"}, {0, "星海联盟招人，申请就批。"},
 };
 // clang-format on
 constexpr int NeighbourSlots[] = {1, 2, 7};
@@ -56,6 +80,40 @@ void addNeighbour(World& world, int index)
                     {guardUnit(Guard_RocketLauncher), 3 * might}};
 }
 
+/// The last neighbours stay without a legion, to apply to the players'.
+void addLegions(World& world)
+{
+    auto member = world.commanders.begin();
+    for (int index = 0; const LegionSeed& seed : Legions) {
+        Legion& legion = world.legions.emplace_back(Legion{.id = world.newId(),
+                                                           .name = seed.name,
+                                                           .emblem = index,
+                                                           .level = 12 - index,
+                                                           .description = seed.motto,
+                                                           .manifesto = "勋章请捐给军团，星云开战时全员到场。",
+                                                           .medals = {40, 20, 8, 3}});
+        for (int seat = 0; seat < seed.members; ++seat, ++member) {
+            admit(world, legion, *member,
+                  seat == 0   ? Duty::Leader
+                  : seat == 1 ? Duty::Deputy
+                  : seat < 5  ? Duty::Elite
+                              : Duty::Member);
+            member->membership.donated = 120 * (seed.members - seat);
+        }
+        ++index;
+    }
+}
+
+void addTalk(World& world)
+{
+    world.chat.push_back({.id = world.newId(),
+                          .channel = ChatLine::Channel::Loudspeaker,
+                          .from = "公告",
+                          .content = "欢迎来到星海，祝各位指挥官旗开得胜！"});
+    for (const auto& [speaker, words] : Talk)
+        world.chat.push_back({.id = world.newId(), .from = Neighbours[speaker].name, .content = words});
+}
+
 void addOffers(World& world)
 {
     constexpr int Parts[] = {1000, 1001, 1002, 1010, 1011, 1012, 1020, 1021,  1030,  1031,  2001,
@@ -75,7 +133,11 @@ World createWorld(Time now, std::uint64_t seed)
     World world{.now = now, .dice = {seed}};
     for (int index = 0; index < std::ssize(Neighbours); ++index)
         addNeighbour(world, index);
+    addLegions(world);
+    for (int page = 0; page < NebulaPages; ++page)
+        addNebula(world, page);
     addOffers(world);
+    addTalk(world);
     return world;
 }
 

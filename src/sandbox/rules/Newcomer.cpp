@@ -4,6 +4,7 @@
 #include "sandbox/rules/Economy.h"
 #include "sandbox/rules/Galaxy.h"
 #include "sandbox/rules/Genesis.h"
+#include "sandbox/rules/Neighbours.h"
 #include "sandbox/rules/Units.h"
 
 namespace quarn::sandbox {
@@ -85,6 +86,7 @@ Commander& createCommander(World& world, int account, std::string name, int port
                   {Fleet_Recycler, 2},
                   {guardUnit(Guard_RocketLauncher), 5},
                   {guardUnit(Guard_LargeShield), 2}};
+    welcome(world, commander);
     return commander;
 }
 

@@ -32,7 +32,7 @@ void notify(World& world, Commander& recipient, std::string title, std::string c
 
 void file(World& world, Commander& recipient, Report report)
 {
-    if (recipient.isPlayer() || report.isShared)
+    if (recipient.isPlayer())
         append(world, recipient.reports, std::move(report));
 }
 

@@ -12,7 +12,7 @@ inline constexpr const char* SystemSender = "系统";
 void deliver(World& world, Commander& recipient, Mail mail);
 void notify(World& world, Commander& recipient, std::string title, std::string content);
 
-/// Likewise for a report; neighbours keep only those that they share.
+/// Likewise for a report.
 void file(World& world, Commander& recipient, Report report);
 
 } // namespace quarn::sandbox

@@ -1,7 +1,10 @@
 #include "sandbox/rules/Timeline.h"
 
 #include "sandbox/rules/Construction.h"
+#include "sandbox/rules/Legions.h"
 #include "sandbox/rules/Market.h"
+#include "sandbox/rules/Missions.h"
+#include "sandbox/rules/Nebulae.h"
 
 namespace quarn::sandbox {
 
@@ -29,6 +32,12 @@ Next nextEvent(World& world, Time until)
     }
     for (const Offer& offer : world.offers)
         next.offer(neighbourBuysAt(offer), [&] { sellOff(world, offer.id, offer.count); });
+    for (Mission& mission : world.missions)
+        next.offer(mission.dueAt, [&] { advanceMission(world, mission); });
+    for (Nebula& nebula : world.nebulae)
+        next.offer(nebula.dueAt, [&] { advanceNebula(world, nebula); });
+    for (Commander& commander : world.commanders)
+        next.offer(applicationAnsweredAt(world, commander), [&] { answerApplication(world, commander, true); });
     return next;
 }
 

@@ -130,4 +130,10 @@ Commander& Call::other(int index) const
     return commander;
 }
 
+Commander& Call::ownFriend(int index) const
+{
+    require(me().friends.contains(other(index).name), "对方不是您的好友！");
+    return other(index);
+}
+
 } // namespace quarn::sandbox

@@ -63,6 +63,7 @@ public:
     Planet& planet(int index) const;
     /// The commander of that name, who is not the caller.
     Commander& other(int index) const;
+    Commander& ownFriend(int index) const;
 
     World& world;
     const Options& options;

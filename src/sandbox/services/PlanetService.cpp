@@ -43,7 +43,7 @@ void requireFleetsHome(World& world, const Planet& planet)
 Value renamePlanet(Call& call)
 {
     Planet& planet = call.planet(1);
-    require(call.name(2) != "NPC", "不能使用这个名称！");
+    require(call.name(2) != NpcName, "不能使用这个名称！");
     planet.name = call.name(2);
     planet.renamedAt = call.world.now;
     return changed(call);

@@ -5,9 +5,9 @@ namespace quarn::sandbox {
 const Method* findMethod(std::string_view fullName)
 {
     constexpr std::string_view Prefix = "nebrath.";
-    constexpr std::array Areas = {accountMethods,  snapshotMethods, constructionMethods, planetMethods,
-                                  workshopMethods, marketMethods,   insuranceMethods,    exchangeMethods,
-                                  giftMethods,     chatMethods,     taskMethods};
+    constexpr std::array Areas = {accountMethods, snapshotMethods,  constructionMethods, planetMethods, workshopMethods,
+                                  marketMethods,  insuranceMethods, exchangeMethods,     giftMethods,   mapMethods,
+                                  fleetMethods,   reportMethods,    nebulaMethods,       chatMethods,   taskMethods};
 
     if (!fullName.starts_with(Prefix))
         return nullptr;

@@ -19,6 +19,10 @@ Methods marketMethods();
 Methods insuranceMethods();
 Methods exchangeMethods();
 Methods giftMethods();
+Methods mapMethods();
+Methods fleetMethods();
+Methods reportMethods();
+Methods nebulaMethods();
 Methods chatMethods();
 Methods taskMethods();
 

@@ -2,8 +2,11 @@
 
 #include "sandbox/rules/Economy.h"
 #include "sandbox/rules/Facilities.h"
+#include "sandbox/rules/Galaxy.h"
+#include "sandbox/rules/Neighbours.h"
 #include "sandbox/rules/Standing.h"
 #include "sandbox/rules/Units.h"
+#include "sandbox/services/ReportRows.h"
 #include "sandbox/services/Services.h"
 
 namespace quarn::sandbox {
@@ -88,7 +91,7 @@ Value planetRecord(World& world, const Planet& planet)
         {"StarSize", totalLand(planet)},
         {"UsedSize", usedLand(planet)},
         {"Pic", planet.type},
-        {"Temp", 110 - 22 * planet.place.z},
+        {"Temp", temperatureAt(planet.place)},
         {"Metal", stock.metal},
         {"Crystal", stock.crystal},
         {"HH", stock.hh},
@@ -193,6 +196,27 @@ Value snapshot(Call& call)
     });
 }
 
+/// 2 for a hostile mission that the commander has not seen, else 1 for an own one.
+int missionNews(World& world, const Commander& me)
+{
+    int news = 0;
+    for (const Mission& mission : world.missions) {
+        if (mission.id > me.lastMissionSeen)
+            news = std::max(news, isThreatTo(world, mission, me) ? 2 : int{mission.owner == me.name});
+    }
+    return news;
+}
+
+Value newAttack(const Commander& me)
+{
+    Value newest = nullptr;
+    for (const Report& report : me.reports) {
+        if (report.category == Report::Category::Battle && !report.isRead && report.toUser == me.name)
+            newest = reportRow(report);
+    }
+    return newest;
+}
+
 Value refresh(Call& call)
 {
     World& world = call.world;
@@ -220,7 +244,8 @@ Value refresh(Call& call)
         {"fleet", unitCounts(planet, 0, ShipKinds)},
         {"guard", unitCounts(planet, guardUnit(0), GuardKinds)},
         {"task", Value::record({{"hastask", 0}})},
-        {"hasNewEvent", 0},
+        {"hasNewEvent", missionNews(world, me)},
+        {"newAttack", newAttack(me)},
         {"hasNewMessage", std::ranges::count(me.reports, false, &Report::isRead)},
         {"hasNewMail", std::ranges::count(me.mails, false, &Mail::isRead)},
         {"hasNewFriend", me.suitors.size()},

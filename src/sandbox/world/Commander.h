@@ -99,10 +99,9 @@ struct Today {
     int day = 0;
     Count raids = 0;
     Count paidRaids = 0;
-    Count sweeps = 0;
     double resourcesBought = 0;
     std::set<int> gifts;
-    QUARN_STORED(day, raids, paidRaids, sweeps, resourcesBought, gifts)
+    QUARN_STORED(day, raids, paidRaids, resourcesBought, gifts)
 };
 
 /// A player's commander, or one of the neighbours that the sandbox plays.
@@ -149,6 +148,8 @@ struct Commander {
     std::set<std::string> suitors;
     std::set<std::string> blocked;
     std::vector<Place> bookmarks;
+    /// Missions with a higher id are news to the commander.
+    int lastMissionSeen = 0;
     std::vector<Mail> mails;
     std::vector<Report> reports;
     std::vector<News> news;
@@ -158,7 +159,7 @@ struct Commander {
     QUARN_STORED(id, account, name, portrait, seenAt, developmentScore, battleScore, disguise, disguisedUntil, cores,
                  giftMoney, shards, reputation, medals, bag, techs, refits, orders, yuanPaid, vipUntil, gifts,
                  redeemedCodes, nextShipDealAt, policies, compensation, today, membership, application, friends,
-                 suitors, blocked, bookmarks, mails, reports, news, deeds)
+                 suitors, blocked, bookmarks, lastMissionSeen, mails, reports, news, deeds)
 
     bool isPlayer() const { return account != 0; }
     Count score() const { return developmentScore + battleScore; }

@@ -45,11 +45,10 @@ struct Mission {
     int group = 0;
     /// How often a lair is raided.
     Count raids = 0;
-    bool buysMedal = false;
     int formation = 0;
     int position = 0;
-    QUARN_STORED(id, kind, phase, owner, from, to, sentAt, flight, dueAt, units, cargo, group, raids, buysMedal,
-                 formation, position)
+    QUARN_STORED(id, kind, phase, owner, from, to, sentAt, flight, dueAt, units, cargo, group, raids, formation,
+                 position)
 };
 
 struct NebulaBattle {
