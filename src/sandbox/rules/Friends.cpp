@@ -15,11 +15,10 @@ void askFriendship(World& world, Commander& asker, Commander& asked)
         return befriend(world, asker, asked);
     }
     require(asked.suitors.insert(asker.name).second, "已经申请过了，请等待对方确认！");
-    // The client knows a request by this very title.
     deliver(world, asked,
             {.kind = Mail::Kind::FriendRequest,
              .from = asker.name,
-             .title = "申请好友",
+             .title = FriendRequestTitle,
              .content = concat(asker.name, " 希望成为您的好友。")});
 }
 

@@ -50,6 +50,18 @@ Legion& legionOf(World& world, const Commander& commander)
     return required(world.findLegion(commander.membership.legion), "您还没有加入军团！");
 }
 
+Legion& legionLedBy(World& world, const Commander& commander)
+{
+    Legion& legion = legionOf(world, commander);
+    require(isOfficer(commander), "只有军团长和副军团长可以这样做！");
+    return legion;
+}
+
+bool hasRoom(World& world, const Legion& legion)
+{
+    return std::ssize(membersOf(world, legion)) < memberLimit(legion.level);
+}
+
 std::vector<RankedLegion> rankLegions(World& world)
 {
     std::map<int, Count> scores;
@@ -89,7 +101,7 @@ void answerApplication(World& world, Commander& applicant, bool isWelcome)
 {
     Legion& legion = required(world.findLegion(applicant.application.legion), "没有这份申请！");
     applicant.application = {};
-    if (!isWelcome || std::ssize(membersOf(world, legion)) >= memberLimit(legion.level))
+    if (!isWelcome || !hasRoom(world, legion))
         return notify(world, applicant, "军团申请未通过", concat("军团“", legion.name, "”婉拒了您的申请。"));
     admit(world, legion, applicant);
     notify(world, applicant, "军团申请已通过", concat("欢迎加入军团“", legion.name, "”！"));

@@ -25,9 +25,9 @@ constexpr int legionBonus(int level)
 }
 
 /// The medals of a kind, 0 to 3, that reaching the level takes.
-constexpr Count medalsForLevel(int level, int kind)
+constexpr Count medalsForLevel(int level, std::size_t kind)
 {
-    return std::array{10, 5, 2, 1}.at(static_cast<std::size_t>(kind)) * (level - 1);
+    return std::array{10, 5, 2, 1}.at(kind) * (level - 1);
 }
 
 /// 0 for a member, up to 3 for the leader.
@@ -41,6 +41,9 @@ std::vector<Commander*> membersOf(World& world, const Legion& legion);
 Commander& leaderOf(World& world, const Legion& legion);
 /// Refuses a commander without one.
 Legion& legionOf(World& world, const Commander& commander);
+/// Refuses anybody but a leader or deputy.
+Legion& legionLedBy(World& world, const Commander& commander);
+bool hasRoom(World& world, const Legion& legion);
 
 struct RankedLegion {
     Legion* legion;

@@ -6,7 +6,9 @@
 
 namespace quarn::sandbox {
 
+/// The client tells the kind of a mail by these.
 inline constexpr const char* SystemSender = "系统";
+inline constexpr const char* FriendRequestTitle = "申请好友";
 
 /// Gives the mail its id, and the current time unless it has one. Neighbours throw theirs away.
 void deliver(World& world, Commander& recipient, Mail mail);

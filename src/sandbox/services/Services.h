@@ -23,9 +23,15 @@ Methods mapMethods();
 Methods fleetMethods();
 Methods reportMethods();
 Methods nebulaMethods();
+Methods legionMethods();
+Methods memberMethods();
+Methods friendMethods();
+Methods mailMethods();
+Methods rankMethods();
 Methods chatMethods();
 Methods taskMethods();
 
+std::vector<const Method*> allMethods();
 /// Null for an unknown name.
 const Method* findMethod(std::string_view fullName);
 
