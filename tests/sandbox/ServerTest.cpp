@@ -18,17 +18,24 @@ std::string worldPath(const test::TempDir& folder)
 TEST(SandboxServer, KeepsEveryAnsweredCommandEvenWhenTheClockRestartsEarlier)
 {
     const test::TempDir folder;
+    const auto readReport = [](Player& player) {
+        return player.ask("messageService.getMessageDetail",
+                          {player.ask("messageService.getMessageRow", {0, 0})[0]["id"]});
+    };
     Value before;
+    Value report;
     {
         Table table({.dataDir = folder.path(), .veterans = true});
         Player player(table, "舰长\"\\<b>");
         table.now += Hour + 1;
         ASSERT_THAT(player.call("buildService.build", {1, 100, 4, 21, 0}), IsDone());
         before = player.snapshot();
+        report = readReport(player);
     }
     Table table({.dataDir = folder.path()});
     Player player(table, "舰长\"\\<b>");
     EXPECT_EQ(player.snapshot(), before);
+    EXPECT_EQ(readReport(player), report);
     table.now += before["NowFleeting"][0]["BuildableTime"].integer() * Second;
     EXPECT_EQ(player.snapshot()["buildArray"][0][0], Value(21));
 }
