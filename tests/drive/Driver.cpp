@@ -10,6 +10,7 @@
 #include "runtime/library/Loader.h"
 #include "runtime/net/NetConnection.h"
 #include "runtime/text/TextField.h"
+#include "sandbox/Platform.h"
 
 #include <cmath>
 #include <ostream>
