@@ -66,7 +66,8 @@ Driver::Driver(int screenWidth, int screenHeight)
     : m_host(screenWidth, screenHeight)
 {
     NetConnection::setObserver([this](const std::string& method, const Value::Items& args) {
-        m_calls.push_back({method, args});
+        if (method != sandbox::SettleOrderMethod) // that is the platform's call, not the client's
+            m_calls.push_back({method, args});
     });
     Loader::setFailureObserver([this](const std::string& path) { m_missingPictures.push_back(path); });
 }

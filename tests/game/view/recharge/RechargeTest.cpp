@@ -19,7 +19,7 @@ TEST_F(Recharge, APaidPackageClosesTheScreenAndTheHeaderShowsTheNewBalance)
     tap("=充值300元获得31000星核");
     wait(1000);
     const auto orders = commands();
-    ASSERT_EQ(orders.size(), 1u);
+    ASSERT_THAT(orders, testing::SizeIs(1));
     EXPECT_EQ(orders[0].method, "loginService.pay_ruvo");
     EXPECT_THAT(orders[0].args, ElementsAre(_, Commander, 300, 0, _));
     EXPECT_EQ(confirm(), "支付成功！ 请稍候刷新游戏。");
