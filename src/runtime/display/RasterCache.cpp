@@ -11,7 +11,7 @@ namespace quarn {
 
 namespace {
 
-constexpr std::size_t ScreensOfBudget = 14;
+constexpr std::size_t ScreensOfBudget = 10;
 
 using Key = std::tuple<std::uint64_t, int, int>;
 
