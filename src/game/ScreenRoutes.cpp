@@ -14,6 +14,14 @@
 // Markets
 
 // Fleets and the galaxy
+#include "game/view/battle/Battle.h"
+#include "game/view/battle/BattleSense.h"
+#include "game/view/battle/NebulaBattle.h"
+#include "game/view/event/EventDetail.h"
+#include "game/view/event/EventList.h"
+#include "game/view/map/Map.h"
+#include "game/view/map/MapDetail.h"
+#include "game/view/map/NotePosition.h"
 
 // Reports and the nebula war
 
@@ -44,6 +52,14 @@ std::vector<ScreenRoute> screenRoutes()
         // Markets
 
         // Fleets and the galaxy
+        {Constants::DO_MAP, mediatorClass<Map>()},
+        {Constants::DO_MAPDETAIL, mediatorClass<MapDetail>()},
+        {Constants::DO_POSITION, mediatorClass<NotePosition>()},
+        {Constants::DO_BATTLE, mediatorClass<Battle>()},
+        {Constants::DO_SENSE, mediatorClass<BattleSense>()},
+        {Constants::DO_NEBULABATTLE, mediatorClass<NebulaBattle>()},
+        {Constants::DO_EVENT, mediatorClass<EventList>()},
+        {Constants::DO_EVENTDETAIL, mediatorClass<EventDetail>()},
 
         // Reports and the nebula war
 
