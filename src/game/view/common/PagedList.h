@@ -44,6 +44,8 @@ public:
     void refresh() { ask(m_listedPage, searchText()); }
     /// Names the page of an answer that someone else has asked for.
     void expect(int page) { m_askedPage = page; }
+    /// Shows the same rows afresh, where they are.
+    void redraw() { m_list->setListData(m_list->getListData(), false); }
     /// No rows, page 1 of 1 and an empty search box.
     void clear();
 
