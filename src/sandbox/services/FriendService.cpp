@@ -60,11 +60,19 @@ Value listAllFriends(Call& call)
     return Value::record({{"friend", rows}});
 }
 
+/// Whoever asks for friendship may be looked at before the answer.
+Commander& friendOrSuitor(Call& call)
+{
+    return call.me().suitors.contains(call.other(1).name) ? call.other(1) : call.ownFriend(1);
+}
+
 Value friendDetail(Call& call)
 {
-    const Commander& other = call.ownFriend(1);
+    const Commander& other = friendOrSuitor(call);
     const Planet& home = call.world.homeOf(other.name);
-    return friendRow(call, other)
+    const auto& friends = call.me().friends;
+    return personRow(call.world, other)
+        .set("score", friends.contains(other.name) ? friends.at(other.name) : 0)
         .set("rank", other.score())
         .set("position", home.place.text())
         .set("leagueName", call.world.legionNameOf(other))
@@ -99,7 +107,7 @@ Value listAllNews(Call& call)
 
 Value listOnesNews(Call& call)
 {
-    return newsPage(call.world, {&call.ownFriend(1)}, call.integer(2));
+    return newsPage(call.world, {&friendOrSuitor(call)}, call.integer(2));
 }
 
 Value searchPeople(Call& call)
