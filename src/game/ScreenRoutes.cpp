@@ -28,8 +28,20 @@
 // The workshop
 
 // Legions
+#include "game/view/legion/CreateLegion.h"
+#include "game/view/legion/LegionList.h"
+#include "game/view/legion/LegionMain.h"
+#include "game/view/legion/WaitForCheck.h"
 
 // Mail, friends, chat and rankings
+#include "game/view/chat/ChatDetail.h"
+#include "game/view/friend/FriendDetail.h"
+#include "game/view/friend/FriendManager.h"
+#include "game/view/mail/MailDetail.h"
+#include "game/view/mail/MailList.h"
+#include "game/view/mail/WriteMail.h"
+#include "game/view/rank/RankDetail.h"
+#include "game/view/rank/RankList.h"
 
 // Tasks
 
@@ -66,8 +78,20 @@ std::vector<ScreenRoute> screenRoutes()
         // The workshop
 
         // Legions
+        {Constants::DO_LEGION_CREATE, mediatorClass<CreateLegion>()},
+        {Constants::DO_LEGION_LIST, mediatorClass<LegionList>()},
+        {Constants::DO_LEGION_VIEWCHECK, mediatorClass<WaitForCheck>()},
+        {Constants::DO_LEGION_VIEW, mediatorClass<LegionMain>()},
 
         // Mail, friends, chat and rankings
+        {Constants::DO_MAIL, mediatorClass<MailList>()},
+        {Constants::DO_MAILDETAIL, mediatorClass<MailDetail>()},
+        {Constants::DO_WRITEMAIL, mediatorClass<WriteMail>()},
+        {Constants::DO_FRIEND, mediatorClass<FriendManager>()},
+        {Constants::DO_FRIENDDETAIL, mediatorClass<FriendDetail>()},
+        {Constants::DO_CHAT, mediatorClass<ChatDetail>()},
+        {Constants::DO_RANK, mediatorClass<RankList>()},
+        {Constants::DO_RANKDETAIL, mediatorClass<RankDetail>()},
 
         // Tasks
     };
