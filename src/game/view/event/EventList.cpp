@@ -41,51 +41,26 @@ EventList::EventList()
                           {BattleProxy::CALLBACKSUCCESS, &EventList::_onRecalled},
                           {BattleProxy::CALLBACKFAILED, &EventList::showFailure}})
     , m_tab(Tab::createTabOnStage(clip().child("tab")))
-    , m_list(DataList::createDataListOnStage(clip().child("list"), cellClass<EventCell>()))
-    , m_page(Page::createPageOnStage(clip().child("page")))
+    , m_movements(make<PagedList>(clip(), cellClass<EventCell>(),
+                                  PagedList::Request{this, [this](int page, const std::string&) { request(page); }}))
 {
     m_tab->setSelectedIndex(0);
-    m_tab->addSelectionChangedListener({this, &EventList::loadFirstPage});
-    m_page->addStateChangedListener({this, &EventList::loadPage});
-    m_list->addSelectionChangedListener({this, &EventList::_onPick});
-    m_list->setVerticalGap(8);
+    m_tab->addSelectionChangedListener({m_movements, &PagedList::restart});
+    m_movements->list()->addSelectionChangedListener({this, &EventList::_onPick});
     showServerClock(field("timeTxt"));
 }
 
-void EventList::resetPager()
-{
-    const Silence quiet(m_page);
-    m_page->setMaximum(1);
-}
-
-void EventList::loadFirstPage()
-{
-    resetPager();
-    loadPage();
-}
-
-void EventList::loadPage()
-{
-    Progress::open();
-    request();
-}
-
-void EventList::request()
+void EventList::request(int page)
 {
     m_isLoading = true;
-    Model::battleProxy()->doGetEvent(m_tab->getSelectedIndex(), m_page->getIntValue());
+    Model::battleProxy()->doGetEvent(m_tab->getSelectedIndex(), page);
 }
 
 void EventList::_onLoaded(const Notification& notification)
 {
     m_isLoading = false;
-    Progress::close();
     const auto& [movements, totalPage] = *notification.body<PagedResult<BattleTransaction>>();
-    const Silence quiet(m_list, m_page);
-    m_list->setListData(movements);
-    m_list->setSelectedIndex(-1);
-    m_page->setMaximum(totalPage);
-    clip().child("emptyHint")->setVisible(movements.empty());
+    m_movements->showRows(movements, totalPage);
 
     // The countdowns are the screen's and not the rows', which are bound anew at every scroll step.
     m_arrivals.clear();
@@ -98,13 +73,13 @@ void EventList::_onLoaded(const Notification& notification)
 void EventList::_onLoadFailed(const Notification& notification)
 {
     m_isLoading = false;
-    showFailure(notification);
+    m_movements->fail(notification);
 }
 
 void EventList::_onRecalled()
 {
     Progress::close();
-    request();
+    m_movements->refresh();
 }
 
 void EventList::_onArrival()
@@ -112,14 +87,15 @@ void EventList::_onArrival()
     // A closed screen would not hear the answer, and so would never close the busy popup.
     const bool isOpen = isAlwaysHandleNotification();
     if (isOpen && !m_isLoading)
-        loadFirstPage();
+        m_movements->restart();
 }
 
 void EventList::_onPick()
 {
-    const Any movement = m_list->getSelectedItem();
-    const Silence quiet(m_list);
-    m_list->setSelectedIndex(-1);
+    DataList* list = m_movements->list();
+    const Any movement = list->getSelectedItem();
+    const Silence quiet(list);
+    list->setSelectedIndex(-1);
     if (movement.hasValue())
         sendNotification(Constants::DO_EVENTDETAIL, movement);
 }

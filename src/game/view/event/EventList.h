@@ -1,9 +1,8 @@
 #pragma once
 
-#include "framework/easyui/DataList.h"
-#include "framework/easyui/Page.h"
 #include "framework/easyui/Tab.h"
 #include "game/view/Screen.h"
+#include "game/view/common/PagedList.h"
 
 namespace quarn {
 
@@ -12,14 +11,10 @@ class EventList : public Screen {
 public:
     EventList();
 
-    void onOpen(const Notification&) override { loadFirstPage(); }
-    void onClose(const Notification&) override { resetPager(); }
+    void onOpen(const Notification&) override { m_movements->restart(); }
 
 private:
-    void resetPager();
-    void loadFirstPage();
-    void loadPage();
-    void request();
+    void request(int page);
 
     void _onLoaded(const Notification& notification);
     void _onLoadFailed(const Notification& notification);
@@ -28,8 +23,7 @@ private:
     void _onPick();
 
     Ref<Tab> m_tab;
-    Ref<DataList> m_list;
-    Ref<Page> m_page;
+    Ref<PagedList> m_movements;
     Subscriptions m_arrivals;
     bool m_isLoading = false;
 };

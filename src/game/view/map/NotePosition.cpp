@@ -63,7 +63,7 @@ void NotePosition::_onLoaded(const Notification& notification)
     m_list->setListData(stars);
     m_list->setSelectedIndex(-1);
     m_page->setMaximum(totalPage);
-    clip().child("emptyHint")->setVisible(stars.empty());
+    clip().child("emptyTxt")->setVisible(stars.empty());
 }
 
 void NotePosition::_onDeleted()
