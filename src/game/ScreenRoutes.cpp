@@ -10,8 +10,16 @@
 #include "game/view/build/Speed.h"
 
 // Planets and the commander
+#include "game/view/player/PlayerInfo.h"
+#include "game/view/player/ChangePhoto.h"
+#include "game/view/player/Vip.h"
 
 // Markets
+#include "game/view/shop/Market.h"
+#include "game/view/shop/Kaogu.h"
+#include "game/view/shop/Libao.h"
+#include "game/view/shop/DuiHuan.h"
+#include "game/view/shop/BuyMedal.h"
 
 // Fleets and the galaxy
 #include "game/view/battle/Battle.h"
@@ -60,8 +68,16 @@ std::vector<ScreenRoute> screenRoutes()
         {Constants::DO_CHINA, mediatorClass<China>()},
 
         // Planets and the commander
+        {Constants::DO_PLAYERINFO, mediatorClass<PlayerInfo>()},
+        {Constants::DO_CHANGEPHOTO, mediatorClass<ChangePhoto>()},
+        {Constants::DO_VIP, mediatorClass<Vip>()},
 
         // Markets
+        {Constants::DO_MARKET, mediatorClass<Market>()},
+        {Constants::DO_KAOGU, mediatorClass<Kaogu>()},
+        {Constants::DO_LIBAO, mediatorClass<Libao>()},
+        {Constants::DO_DUIHUAN, mediatorClass<DuiHuan>()},
+        {Constants::DO_BUYMEDAL, mediatorClass<BuyMedal>()},
 
         // Fleets and the galaxy
         {Constants::DO_MAP, mediatorClass<Map>()},

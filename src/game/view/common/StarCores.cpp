@@ -28,7 +28,7 @@ bool canPayStarCores(double price)
 void showBalance(TextField* field, double balance, double price)
 {
     field->setNumber(balance);
-    field->setTextColor(price > balance ? 0xFF0000 : 0x84F6FF);
+    field->setTextColor(price > balance ? ERROR_COLOR : NORMAL_COLOR);
 }
 
 } // namespace quarn

@@ -1,10 +1,16 @@
 #pragma once
 
+#include <cstdint>
+
 namespace quarn {
 
 class TextField;
 
 // The paid currency, as every screen shows and checks it.
+
+/// The colours of a figure that falls short, and of one that does not.
+inline constexpr std::uint32_t ERROR_COLOR = 0xFF0000;
+inline constexpr std::uint32_t NORMAL_COLOR = 0x84F6FF;
 
 /// The commander's balance.
 double starCores();

@@ -1,0 +1,46 @@
+#include "game/view/common/PaidDialog.h"
+
+#include "game/model/LoginProxy.h"
+#include "game/view/common/StarCores.h"
+
+namespace quarn {
+
+PaidDialog::PaidDialog(std::string_view symbol, const Outcome& outcome, OnReload onReload)
+    : ActionDialog(symbol, outcome)
+{
+    if (onReload == OnReload::Show)
+        listen({{LoginProxy::DOLOGINCOMPLETED, &PaidDialog::show}, {LoginProxy::GETREFRESHCOMPLETED, &PaidDialog::show}});
+}
+
+void PaidDialog::show()
+{
+    field("needTxt")->setNumber(price());
+    showBalance(field("moneyTxt"), starCores(), price());
+}
+
+void PaidDialog::showBalanceWarily()
+{
+    field("moneyTxt")->setNumber(starCores());
+    field("moneyTxt")->setTextColor(price() >= starCores() ? ERROR_COLOR : NORMAL_COLOR);
+}
+
+void PaidDialog::afterSuccess()
+{
+    resetInputs();
+    show();
+}
+
+void PaidDialog::reset()
+{
+    resetInputs();
+    field("needTxt")->setText("");
+    field("moneyTxt")->setText("");
+}
+
+void PaidDialog::_onAction()
+{
+    if (canPayStarCores(price()))
+        buy();
+}
+
+} // namespace quarn
