@@ -10,16 +10,31 @@
 #include "game/view/build/Speed.h"
 
 // Planets and the commander
-#include "game/view/player/PlayerInfo.h"
 #include "game/view/player/ChangePhoto.h"
+#include "game/view/player/PlayerInfo.h"
 #include "game/view/player/Vip.h"
+#include "game/view/star/BuyAssets.h"
+#include "game/view/star/BuyMoon.h"
+#include "game/view/star/ChangeAssets.h"
+#include "game/view/star/ChangeStarName.h"
+#include "game/view/star/ChangeStarSize.h"
+#include "game/view/star/ChangeStarType.h"
+#include "game/view/star/CoverStar.h"
+#include "game/view/star/DeleteStar.h"
+#include "game/view/star/MoveStar.h"
+#include "game/view/star/StarDetailInfo.h"
+#include "game/view/star/StarShell.h"
 
 // Markets
-#include "game/view/shop/Market.h"
+#include "game/view/shop/BuyMedal.h"
+#include "game/view/shop/DuiHuan.h"
 #include "game/view/shop/Kaogu.h"
 #include "game/view/shop/Libao.h"
-#include "game/view/shop/DuiHuan.h"
-#include "game/view/shop/BuyMedal.h"
+#include "game/view/shop/Market.h"
+#include "game/view/trade/BuyPartsCell.h"
+#include "game/view/trade/ClaimAssets.h"
+#include "game/view/trade/Claims.h"
+#include "game/view/trade/TradeList.h"
 
 // Fleets and the galaxy
 #include "game/view/battle/Battle.h"
@@ -68,11 +83,26 @@ std::vector<ScreenRoute> screenRoutes()
         {Constants::DO_CHINA, mediatorClass<China>()},
 
         // Planets and the commander
+        {Constants::DO_STARDETAIL, mediatorClass<StarDetailInfo>()},
+        {Constants::DO_STARSHELL, mediatorClass<StarShell>()},
+        {Constants::DO_COVERSTAR, mediatorClass<CoverStar>()},
+        {Constants::DO_MOVESTAR, mediatorClass<MoveStar>()},
+        {Constants::DO_CHANGESTARNAME, mediatorClass<ChangeStarName>()},
+        {Constants::DO_CHANGESTARSIZE, mediatorClass<ChangeStarSize>()},
+        {Constants::DO_CHANGESTARTYPE, mediatorClass<ChangeStarType>()},
+        {Constants::DO_DELETESTAR, mediatorClass<DeleteStar>()},
+        {Constants::DO_BUYMOON, mediatorClass<BuyMoon>()},
+        {Constants::DO_BUYASSETS, mediatorClass<BuyAssets>()},
+        {Constants::DO_CHANGEASSETS, mediatorClass<ChangeAssets>()},
         {Constants::DO_PLAYERINFO, mediatorClass<PlayerInfo>()},
         {Constants::DO_CHANGEPHOTO, mediatorClass<ChangePhoto>()},
         {Constants::DO_VIP, mediatorClass<Vip>()},
 
         // Markets
+        {Constants::DO_TRADE, mediatorClass<TradeList>()},
+        {Constants::DO_BUYPARTSCELL, mediatorClass<BuyPartsCell>()},
+        {Constants::DO_CLAIMASSETS, mediatorClass<ClaimAssets>()},
+        {Constants::DO_CLAIMS, mediatorClass<Claims>()},
         {Constants::DO_MARKET, mediatorClass<Market>()},
         {Constants::DO_KAOGU, mediatorClass<Kaogu>()},
         {Constants::DO_LIBAO, mediatorClass<Libao>()},

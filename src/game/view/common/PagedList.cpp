@@ -38,6 +38,12 @@ void PagedList::requireSearch(Callback<> onEmpty)
     clear();
 }
 
+void PagedList::ignoreReset()
+{
+    if (m_searchPanel)
+        m_searchPanel->removeResetListener({this, &PagedList::_onReset});
+}
+
 void PagedList::load(int page, const std::string& search)
 {
     if (m_onEmptySearch && search.empty()) {

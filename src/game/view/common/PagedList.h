@@ -33,6 +33,8 @@ public:
     /// For a list that is only ever a search's results: with an empty box `onEmpty` runs in place of the request, and
     /// resetting the box empties the list.
     void requireSearch(Callback<> onEmpty);
+    /// From now on, resetting the search box only clears its text.
+    void ignoreReset();
 
     /// Opens the busy popup and asks.
     void load(int page) { load(page, searchText()); }

@@ -9,7 +9,8 @@ PaidDialog::PaidDialog(std::string_view symbol, const Outcome& outcome, OnReload
     : ActionDialog(symbol, outcome)
 {
     if (onReload == OnReload::Show)
-        listen({{LoginProxy::DOLOGINCOMPLETED, &PaidDialog::show}, {LoginProxy::GETREFRESHCOMPLETED, &PaidDialog::show}});
+        listen(
+            {{LoginProxy::DOLOGINCOMPLETED, &PaidDialog::show}, {LoginProxy::GETREFRESHCOMPLETED, &PaidDialog::show}});
 }
 
 void PaidDialog::show()

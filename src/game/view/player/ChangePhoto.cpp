@@ -13,7 +13,7 @@ constexpr int PER_PAGE = 4;
 } // namespace
 
 ChangePhoto::ChangePhoto()
-    : Screen("PlayerDetailInfo_IconMC", {{StarProxy::CHANGEPICSUCCESS, &ChangePhoto::_onSaved},
+    : Screen("PlayerDetailInfo_IconMC", {{StarProxy::CHANGEPICSUCCESS, [] { showOutcome("Money.CHANGEPICSUCCESS"); }},
                                          {StarProxy::CHANGEPICFAILED, &ChangePhoto::showFailure}})
     , m_pages(clip(), "chnBtn", 1)
     , m_choices(clip(), "b")
@@ -45,12 +45,6 @@ void ChangePhoto::_onSave()
 {
     Progress::open();
     Model::starProxy()->changePic(Constants::getPlayerIconPath(m_choices.getSelectedIndex()));
-}
-
-void ChangePhoto::_onSaved()
-{
-    Progress::close();
-    showMessage("Money.CHANGEPICSUCCESS");
 }
 
 } // namespace quarn

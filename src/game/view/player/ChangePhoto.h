@@ -17,7 +17,6 @@ private:
     void showPage();
 
     void _onSave();
-    void _onSaved();
 
     OptionGroup m_pages;
     OptionGroup m_choices;

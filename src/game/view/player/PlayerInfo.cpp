@@ -22,8 +22,8 @@ double levelProgress(const Player& player)
 } // namespace
 
 PlayerInfo::PlayerInfo()
-    : Screen("PlayerInfo_MC", {{LoginProxy::DOLOGINCOMPLETED, &PlayerInfo::show},
-                               {LoginProxy::GETREFRESHCOMPLETED, &PlayerInfo::show}})
+    : Screen("PlayerInfo_MC",
+             {{LoginProxy::DOLOGINCOMPLETED, &PlayerInfo::show}, {LoginProxy::GETREFRESHCOMPLETED, &PlayerInfo::show}})
     , m_portrait(Icon::createIconOnStage(clip().child("icon")))
     , m_fullBarWidth(clip().child("ratio")->width())
 {

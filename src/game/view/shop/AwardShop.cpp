@@ -62,7 +62,8 @@ void AwardShop::_onConfirm()
         return;
     Progress::open();
     Service({this, &AwardShop::_onAnswer}, {this, &AwardShop::_onFault})
-        .doLoad("nebrath.loginService.getDailyAward", ProxyUtils::getGameID(), planet->format(), order->name, order->times);
+        .doLoad("nebrath.loginService.getDailyAward", ProxyUtils::getGameID(), planet->format(), order->name,
+                order->times);
 }
 
 void AwardShop::_onAnswer(const Value& answer)

@@ -33,16 +33,26 @@ void DuiHuan::_onRedeem()
     if (m_code->getText().empty())
         return MessageBox::open("请填入正确的兑换码");
     Progress::open();
-    Service({this, &DuiHuan::_onAnswer}, {this, &DuiHuan::_onAnswer})
+    Service({this, &DuiHuan::_onAnswer}, {this, &DuiHuan::_onFault})
         .doLoad("nebrath.loginService.duihuan", ProxyUtils::getGameID(), m_code->getText());
 }
 
 void DuiHuan::_onAnswer(const Value& answer)
 {
+    conclude(answer.text());
+}
+
+void DuiHuan::_onFault(const Value& fault)
+{
+    conclude(failureText(fault));
+}
+
+void DuiHuan::conclude(const std::string& message)
+{
     Progress::close();
     m_code->reset();
     ProxyUtils::getRefresh();
-    MessageBox::open(failureText(answer));
+    MessageBox::open(message);
 }
 
 } // namespace quarn

@@ -19,6 +19,8 @@ public:
 private:
     void _onRedeem();
     void _onAnswer(const Value& answer);
+    void _onFault(const Value& fault);
+    void conclude(const std::string& message);
 
     Ref<TextInput> m_code;
 };

@@ -40,7 +40,8 @@ void Kaogu::onOpen(const Notification& notification)
     hidePanel();
     AwardShop::onOpen(notification);
     Progress::open();
-    Service({this, &Kaogu::_onDraws}, reportNoDraws).doLoad("nebrath.propService.getArcheology", ProxyUtils::getGameID());
+    Service({this, &Kaogu::_onDraws}, reportNoDraws)
+        .doLoad("nebrath.propService.getArcheology", ProxyUtils::getGameID());
 }
 
 void Kaogu::showBalance()

@@ -10,7 +10,8 @@ namespace quarn {
 namespace {
 
 /// The part of a cell that stands for each status.
-constexpr std::pair<int, std::string_view> STATUS_PARTS[] = {{0, "unBtn"}, {1, "getMC"}, {2, "getBtn"}, {10, "chargeBtn"}};
+constexpr std::pair<int, std::string_view> STATUS_PARTS[] = {
+    {0, "unBtn"}, {1, "getMC"}, {2, "getBtn"}, {10, "chargeBtn"}};
 
 class LibaoCell : public ListCell<GiftPack> {
 public:
@@ -80,7 +81,7 @@ void Libao::_onClaimed(const Notification& notification)
 {
     Progress::close();
     Model::loginProxy()->getLibaoInfo();
-    MessageBox::open(notification.bodyText());
+    MessageBox::open(notification.getBody().valueOr(Value()).text());
     Model::loginProxy()->doLogin();
 }
 

@@ -1,0 +1,129 @@
+#include "game/view/star/StarDetailInfo.h"
+
+#include "framework/easyui/ComboBox.h"
+#include "framework/easyui/ComboBoxStageRender.h"
+#include "game/model/LoginProxy.h"
+#include "game/model/Model.h"
+#include "game/model/StarProxy.h"
+#include "game/tools/DisplayObjectMap.h"
+#include "game/view/common/Planets.h"
+#include "runtime/library/Library.h"
+
+#include <algorithm>
+
+namespace quarn {
+namespace {
+
+constexpr std::pair<std::string_view, std::string_view> ACTIONS[] = {
+    {"shellBtn", Constants::DO_STARSHELL},    {"coverBtn", Constants::DO_COVERSTAR},
+    {"giveupBtn", Constants::DO_DELETESTAR},  {"changeNameBtn", Constants::DO_CHANGESTARNAME},
+    {"moveBtn", Constants::DO_MOVESTAR},      {"changeTypeBtn", Constants::DO_CHANGESTARTYPE},
+    {"claimeBtn", Constants::DO_CLAIMASSETS}, {"sizeBtn", Constants::DO_CHANGESTARSIZE},
+    {"buyBtn", Constants::DO_BUYASSETS},      {"changeBtn", Constants::DO_CHANGEASSETS},
+};
+
+std::string captionOf(const Any& entry)
+{
+    const Star* star = entry.as<Star>();
+    return star ? concat(star->getName(), '[', star->getLocation().format(), ']') : "";
+}
+
+Ref<ComboBox> createSwitcher(DisplayObject* placed)
+{
+    // The captions are written directly, since a button keeps its old label in place of an empty one.
+    const auto list = Library::create("StarDetail_ColonizeCboMC");
+    std::vector<Ref<TextField>> captions;
+    for (int slot = 0; slot < StarProxy::MAXIMUM_STAR_NUM; ++slot)
+        captions.emplace_back(list->text(concat("btn", slot, "/txt")));
+
+    const auto popup = make<ComboBoxStageRender>(list);
+    popup->setBtnRender([captions](int index, Button* option, const Any& entry) {
+        captions[index]->setText(captionOf(entry));
+        option->setEnabled(entry.hasValue());
+    });
+    auto switcher = ComboBox::createComboBoxOnStage(
+        placed, [](DisplayObject* content, const Any& entry) { as<TextField>(content)->setText(captionOf(entry)); });
+    switcher->setComboBoxRender(popup);
+    return switcher;
+}
+
+} // namespace
+
+StarDetailInfo::StarDetailInfo()
+    : Screen("StarDetailInfo_MC", {{StarProxy::CHANGESTARSUCCESS, &StarDetailInfo::_onSwitched},
+                                   {LoginProxy::DOLOGINFAILED, &StarDetailInfo::_onReloadFailed}})
+    , m_switcher(createSwitcher(clip().child("endLocCbo")))
+{
+    for (const auto& [part, notification] : ACTIONS)
+        buttonTo(part, notification);
+    m_switcher->addSelectionChangedListener({this, &StarDetailInfo::_onPick});
+    DisplayObjectMap::addDisplayObject("StarDetailInfo.mc", &clip());
+}
+
+StarDetailInfo::~StarDetailInfo() = default;
+
+void StarDetailInfo::setMediorValue()
+{
+    m_isSwitching = false;
+    const Star* star = Model::starProxy()->getStar();
+    if (!star)
+        return;
+    setStarData();
+    showPlanet(clip().clip("starIcon"), star);
+    field("starNameTxt")->setText(star->getName());
+    as<Button>(clip().child("giveupBtn"))->setEnabled(!star->isMain());
+    field("sizeTxt")->setText(concat(star->getUsedSize(), '/', star->getSize()));
+
+    const StarType* type = star->getType();
+    field("typeTxt")->setText(nameOf(type));
+    field("metalAddTxt")->setText(type ? type->getMetalAdd() : "");
+    field("crystalAddTxt")->setText(type ? type->getCrystalAdd() : "");
+    field("hhAddTxt")->setText(type ? type->getHHAdd() : "");
+
+    for (int id = 0; const std::string_view part : {"metal", "crystal", "hh"}) {
+        const Assets* resource = Assets::getAssetsByID(id++);
+        field(concat(part, "Txt"))->setNumber(resource->getStoreAmount());
+        field(concat(part, "ProductionTxt"))->setText(concat(resource->getProduction(), "/h"));
+        field(concat(part, "CapaTxt"))->setNumber(resource->getStoreAmountLimit());
+    }
+    field("eTxt")->setNumber(Assets::ELECTRICITY()->getStoreAmount());
+    field("eCapaTxt")->setNumber(Assets::ELECTRICITY()->getStoreAmountLimit());
+}
+
+void StarDetailInfo::setStarData()
+{
+    std::vector<Ref<Star>> stars = Model::starProxy()->getStarList();
+    std::erase_if(stars, [](const Star* slot) { return slot->isEmpty(); });
+    const auto current =
+        std::ranges::find_if(stars, [](const Star* star) { return star->equals(Model::starProxy()->getStar()); });
+
+    const Silence quiet(m_switcher);
+    m_switcher->setData(stars);
+    m_switcher->setSelectedIndex(current == stars.end() ? 0 : static_cast<int>(current - stars.begin()));
+}
+
+void StarDetailInfo::_onPick()
+{
+    Star* star = m_switcher->getSelectedItem().as<Star>();
+    if (!star || star->equals(Model::starProxy()->getStar()))
+        return;
+    m_isSwitching = true;
+    Progress::open();
+    Model::starProxy()->changeStar(star);
+}
+
+void StarDetailInfo::_onSwitched()
+{
+    Progress::close();
+    setMediorValue();
+}
+
+void StarDetailInfo::_onReloadFailed(const Notification& failure)
+{
+    if (!m_isSwitching)
+        return;
+    setMediorValue();
+    showFailure(failure);
+}
+
+} // namespace quarn
