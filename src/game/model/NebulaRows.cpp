@@ -9,13 +9,20 @@ using namespace answers;
 
 namespace {
 
+Nebula::LegionName readLegionName(const Value& legions, int side)
+{
+    if (!legions.isList())
+        return "";
+    return legions[side].isNothing() ? Nebula::LegionName() : legions[side].text();
+}
+
 Ref<Nebula> readNebula(int place, const Value& row)
 {
     const Ref<Nebula> nebula = make<Nebula>(place, row["name"].text());
     nebula->setSwAdd(row["honour"].text());
     nebula->setShengwang(row["honour"].number());
-    nebula->setBattleLegionNameA(row["league"][0].text());
-    nebula->setBattleLegionNameB(row["league"][1].text());
+    nebula->setBattleLegionNameA(readLegionName(row["league"], 0));
+    nebula->setBattleLegionNameB(readLegionName(row["league"], 1));
     nebula->setOccupyState(row["occupy"].text());
     nebula->setLocation(Location(row["position"].text()));
     nebula->setMineAdd(row["resouce"].text());

@@ -207,8 +207,8 @@ std::string fields(const RankScore& r)
 std::string fields(const Nebula& n)
 {
     return line(n.getName(), n.getLocation(), id(n.getNation()), id(n.getState()), id(n.getAssets()), n.getSwAdd(),
-                n.getShengwang(), n.getMineAdd(), n.getOccupyState(), n.getBattleLegionNameA(),
-                n.getBattleLegionNameB());
+                n.getShengwang(), n.getMineAdd(), n.getOccupyState(), n.getBattleLegionNameA().value_or(""),
+                n.getBattleLegionNameB().value_or(""));
 }
 std::string fields(const NebulaFighter& f)
 {

@@ -4,6 +4,8 @@
 #include "game/model/core/Location.h"
 #include "game/model/core/Nation.h"
 
+#include <optional>
+
 namespace quarn {
 
 /// A nebula that legions fight over, or a pirates' lair.
@@ -15,6 +17,9 @@ public:
     static BasicObject* STATE_MINE() { return getStateByID(2); }
     static BasicObject* STATE_STARTBATTLE() { return getStateByID(3); }
 
+    /// Empty while nobody is at war; none where the server left a gap in its list.
+    using LegionName = std::optional<std::string>;
+
     using BasicObject::BasicObject;
 
     void setLocation(const Location& location) { m_location = location; }
@@ -24,10 +29,10 @@ public:
     /// Who holds it, in the server's words.
     void setOccupyState(std::string occupyState) { m_occupyState = std::move(occupyState); }
     const std::string& getOccupyState() const { return m_occupyState; }
-    void setBattleLegionNameA(std::string battleLegionNameA) { m_battleLegionNameA = std::move(battleLegionNameA); }
-    const std::string& getBattleLegionNameA() const { return m_battleLegionNameA; }
-    void setBattleLegionNameB(std::string battleLegionNameB) { m_battleLegionNameB = std::move(battleLegionNameB); }
-    const std::string& getBattleLegionNameB() const { return m_battleLegionNameB; }
+    void setBattleLegionNameA(LegionName battleLegionNameA) { m_battleLegionNameA = std::move(battleLegionNameA); }
+    const LegionName& getBattleLegionNameA() const { return m_battleLegionNameA; }
+    void setBattleLegionNameB(LegionName battleLegionNameB) { m_battleLegionNameB = std::move(battleLegionNameB); }
+    const LegionName& getBattleLegionNameB() const { return m_battleLegionNameB; }
 
     /// Null until set.
     void setState(BasicObject* state) { m_state = state; }
@@ -56,8 +61,8 @@ private:
     Location m_location;
     Ref<Nation> m_nation;
     std::string m_occupyState;
-    std::string m_battleLegionNameA;
-    std::string m_battleLegionNameB;
+    LegionName m_battleLegionNameA = "";
+    LegionName m_battleLegionNameB = "";
     Ref<BasicObject> m_state;
     Ref<Assets> m_assets;
     std::string m_mineAdd;
