@@ -10,7 +10,7 @@
 #include "game/tools/DisplayObjectMap.h"
 #include "game/tools/Facilities.h"
 #include "game/tools/TickerViewer.h"
-#include "game/view/main/Presses.h"
+#include "game/view/common/Presses.h"
 #include "runtime/library/Library.h"
 
 namespace quarn {

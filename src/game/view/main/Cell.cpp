@@ -4,7 +4,7 @@
 #include "game/model/core/facility/Building.h"
 #include "game/model/core/facility/Tech.h"
 #include "game/tools/Facilities.h"
-#include "game/view/main/Presses.h"
+#include "game/view/common/Presses.h"
 #include "runtime/core/Strings.h"
 #include "runtime/text/TextField.h"
 
