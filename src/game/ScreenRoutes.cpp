@@ -47,6 +47,15 @@
 #include "game/view/map/NotePosition.h"
 
 // Reports and the nebula war
+#include "game/view/nebula/NationDetail.h"
+#include "game/view/nebula/NebulaBattleInfoList.h"
+#include "game/view/nebula/NebulaDetail.h"
+#include "game/view/nebula/NebulaMap.h"
+#include "game/view/nebula/NebulaZhengduo.h"
+#include "game/view/nebula/ShengWang.h"
+#include "game/view/report/ReportArmyDetail.h"
+#include "game/view/report/ReportDetail.h"
+#include "game/view/report/ReportList.h"
 
 // The workshop
 
@@ -120,6 +129,15 @@ std::vector<ScreenRoute> screenRoutes()
         {Constants::DO_EVENTDETAIL, mediatorClass<EventDetail>()},
 
         // Reports and the nebula war
+        {Constants::DO_REPORT, mediatorClass<ReportList>()},
+        {Constants::DO_REPORTDETAIL, mediatorClass<ReportDetail>()},
+        {Constants::DO_REPORTARMYDETAIL, mediatorClass<ReportArmyDetail>()},
+        {Constants::DO_NEBULA, mediatorClass<NebulaMap>()},
+        {Constants::DO_NEBULADETAIL, mediatorClass<NebulaDetail>()},
+        {Constants::DO_NEBULAZHENGDUO, mediatorClass<NebulaZhengduo>()},
+        {Constants::DO_NEBULALIST, mediatorClass<NebulaBattleInfoList>()},
+        {Constants::DO_NATIONDETAIL, mediatorClass<NationDetail>()},
+        {Constants::DO_SHENGWANG, mediatorClass<ShengWang>()},
 
         // The workshop
 
