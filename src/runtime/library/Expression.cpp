@@ -81,6 +81,8 @@ private:
         m_rest.remove_prefix(word.size());
         if (word.empty())
             return NaN;
+        if (word.front() == '#')
+            return static_cast<double>(decodeUtf8(valueOf(word.substr(1), m_variables)).size());
         return parseNumber(word.front() <= '9' ? word : valueOf(word, m_variables));
     }
 
