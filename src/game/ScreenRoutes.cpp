@@ -58,6 +58,7 @@
 #include "game/view/report/ReportList.h"
 
 // The workshop
+#include "game/view/upgrade/UpgradeArmy.h"
 
 // Legions
 #include "game/view/legion/CreateLegion.h"
@@ -140,6 +141,7 @@ std::vector<ScreenRoute> screenRoutes()
         {Constants::DO_SHENGWANG, mediatorClass<ShengWang>()},
 
         // The workshop
+        {Constants::DO_UPGRADEARMY, mediatorClass<UpgradeArmy>()},
 
         // Legions
         {Constants::DO_LEGION_CREATE, mediatorClass<CreateLegion>()},
