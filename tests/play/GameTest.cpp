@@ -1,5 +1,6 @@
 #include "play/GameTest.h"
 
+#include "drive/Finder.h"
 #include "framework/easymvc/Sender.h"
 #include "runtime/display/Stage.h"
 
@@ -78,6 +79,36 @@ bool GameTest::isOnMainScreen() const
     // The root holds the main clip and the screen stack; the legion screens cover the one without hiding it.
     const auto* root = as<Sprite>(Stage::instance().getChildAt(0));
     return has("Main_MC") && as<Sprite>(root->children().back())->numChildren() == 0;
+}
+
+bool GameTest::findWayToMainScreen()
+{
+    const auto tapAny = [this](std::initializer_list<std::string_view> paths) {
+        return std::ranges::any_of(paths, [this](std::string_view path) { return tapIfPossible(path); });
+    };
+    constexpr int Patience = 100;
+    for (int step = 0; step < Patience; ++step) {
+        const bool hasPopup = Stage::instance().numChildren() > 1;
+        if (!hasPopup && isOnMainScreen())
+            return true;
+        if (hasPopup || has("Login_BG")) {
+            if (!tapAny({"Lib_Alert/cancelBtn", "Lib_Alert/doBtn", "closeBtn", "retryBtn", "bakBtn", "startBtn",
+                         "Login_ServerCellMC"}))
+                wait(5000);
+        } else {
+            key(Key::Back);
+        }
+    }
+    return false;
+}
+
+bool GameTest::tapIfPossible(std::string_view path)
+{
+    const bool possible =
+        std::ranges::any_of(findAll(path), [](auto* match) { return reachablePoint(*match).has_value(); });
+    if (possible)
+        tap(path);
+    return possible;
 }
 
 std::vector<RemoteCall> GameTest::commands()

@@ -39,6 +39,9 @@ protected:
     /// No screen covers the main screen.
     bool isOnMainScreen() const;
 
+    /// Gets out of wherever the game is as a player would: by popups' buttons, waiting, Back and logging in.
+    bool findWayToMainScreen();
+
     /// The calls since the last time, without the reloads and polls that go out by themselves, and with the
     /// "nebrath." before each method left out.
     std::vector<RemoteCall> commands();
@@ -51,6 +54,7 @@ protected:
     FakeGateway gateway;
 
 private:
+    bool tapIfPossible(std::string_view path);
     void pageTo(const std::string& panel, std::string_view caption);
 
     std::optional<Client> m_client;

@@ -1,9 +1,8 @@
 #include "runtime/core/Strings.h"
 #include "runtime/device/ExtensionContext.h"
-#include "runtime/net/NetConnection.h"
-#include "runtime/time/Loop.h"
 #include "sandbox/Extensions.h"
 #include "sandbox/Sandbox.h"
+#include "support/Caller.h"
 
 #include <gmock/gmock.h>
 
@@ -11,44 +10,31 @@ namespace quarn::sandbox {
 namespace {
 
 /// The client's side: remote calls over HTTP, and the platform's extension.
-class Client : public Object {
+class Client : public test::Caller {
 public:
     explicit Client(const std::string& gateway)
+        : Caller(gateway)
     {
-        m_connection->connect(gateway);
         m_platform->addEventListener(StatusEvent::STATUS, {this, &Client::_onStatus});
-    }
-
-    Value call(std::string_view method, const Value::Items& args = {})
-    {
-        const auto keep = [this](const Value& answer) { m_answer = answer; };
-        const auto keepError = [this](const std::string& error) { m_answer = error; };
-        m_connection->call(concat("nebrath.", method), args, {{this, keep}, {this, keep}, {this, keepError}});
-        return await();
     }
 
     Value callPlatform(std::string_view function, const Value::Items& args = {})
     {
+        m_isCalling = true;
         m_platform->call(function, args);
+        m_isCalling = false;
         return await();
     }
 
 private:
-    void _onStatus(StatusEvent& event) { m_answer = Value::list({event.code(), event.level()}); }
-
-    Value await()
+    void _onStatus(StatusEvent& event)
     {
-        EXPECT_FALSE(m_answer) << "answered synchronously";
-        while (!m_answer) {
-            Loop::pollIo(1);
-            Loop::advance(0);
-        }
-        return *std::exchange(m_answer, std::nullopt);
+        EXPECT_FALSE(m_isCalling) << "answered synchronously";
+        keep(Value::list({event.code(), event.level()}));
     }
 
-    Ref<NetConnection> m_connection = make<NetConnection>();
     Ref<ExtensionContext> m_platform = ExtensionContext::open("com.vorn.ane.ruvo");
-    std::optional<Value> m_answer;
+    bool m_isCalling = false;
 };
 
 TEST(SandboxGateway, LogsInByCookieAndCreditsAPurchaseOnce)
