@@ -28,8 +28,10 @@ SellParts::SellParts(DisplayObject* mc)
     m_bag->setDotClass("Kit_PageDot");
     m_bag->setDotGap(0);
     m_bag->addSelectionChangedListener({this, &SellParts::_onPick});
-    m_amount->addStateChangedListener({this, &SellParts::showTotal});
-    m_unitPrice->addStateChangedListener({this, &SellParts::showTotal});
+    for (IntAmountInput* input : {m_amount, m_unitPrice}) {
+        input->setChangeImmediately(true);
+        input->addStateChangedListener({this, &SellParts::showTotal});
+    }
     button("sellBtn", {this, &SellParts::_onSell});
     // The page hears nothing while the dialog that unlocks a cell covers it.
     clip().addEventListener(Event::ADDED_TO_STAGE, {this, &SellParts::showBag});

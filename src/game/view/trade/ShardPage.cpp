@@ -14,6 +14,9 @@ ShardPage::ShardPage(DisplayObject* mc, std::initializer_list<Interest> interest
 {
     listen({{LoginProxy::DOLOGINCOMPLETED, &ShardPage::showShards},
             {LoginProxy::GETREFRESHCOMPLETED, &ShardPage::showShards}});
+    // So that no button sends a price that the player has not yet seen.
+    m_packs->setChangeImmediately(true);
+    m_price->setChangeImmediately(true);
     m_packs->addStateChangedListener({this, &ShardPage::_onPacksChanged});
     m_price->addStateChangedListener({this, &ShardPage::_onPriceChanged});
 }

@@ -59,7 +59,6 @@ TEST_F(TradeTest, ShardsArePricedAtTheAverageWithAFee)
     EXPECT_EQ(text("priceTxt"), "1000碎片 = 12.5 星核");
     expectRefused("buyBtn", "请输入要购买的星辰碎片的数量");
     fill("suipianTxt", "3");
-    tap("xingheTxt");
     EXPECT_EQ(text("xingheTxt"), "38");
     EXPECT_EQ(text("addTxt"), "+1");
     expectFinished("Trade-BuySuiPian");
@@ -84,7 +83,6 @@ TEST_F(TradeTest, ShardsAreOfferedAtTheTypedPriceAndNeverForNothing)
     expectRefused("sellBtn", "请输入不为0的价格");
 
     fill("xingheTxt", "1000");
-    tap("priceTxt");
     refreshWith("suipian", 2500);
     expectFinished("Trade-SellSuiPian");
     tap("sellBtn");
@@ -106,7 +104,6 @@ TEST_F(TradeTest, APartIsOfferedAtItsTotalPrice)
     expectRefused("sellBtn", "请输入不为0的单价");
     fill("amountTxt", "5");
     fill("singlePriceTxt", "99999999999");
-    tap("nameTxt");
     EXPECT_EQ(text("totalTxt"), "10737418235");
     expectFinished("Trade-SellParts");
 
