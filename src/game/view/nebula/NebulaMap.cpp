@@ -7,7 +7,6 @@
 #include "game/model/Model.h"
 #include "game/tools/DisplayObjectMap.h"
 #include "game/view/common/NebulaSortie.h"
-#include "game/view/common/Presses.h"
 #include "game/view/nebula/NebulaLooks.h"
 
 namespace quarn {
@@ -52,6 +51,7 @@ NebulaMap::NebulaMap()
     , m_stepperClip(clip().clip("xInput"))
     , m_stepper(IntNumericStepper::createIntNumericStepperOnStage(m_stepperClip, 1, 1, PageCount))
     , m_lairs(DataList::createDataListOnStage(clip().child("starList"), cellClass<NebulaSingleCell>()))
+    , m_mainCell(clip().clip("n9"), {this, &NebulaMap::_onMainNebula})
 {
     for (Nation* nation : {Nation::BEIFANGDIGUO(), Nation::ZIYOULIANMENG()}) {
         const auto openNation = [this, nation] { sendNotification(Constants::DO_NATIONDETAIL, nation); };
@@ -60,8 +60,6 @@ NebulaMap::NebulaMap()
     m_stepper->addStateChangedListener({this, &NebulaMap::load});
     m_lairs->setVerticalGap(6);
     m_lairs->addSelectionChangedListener({this, &NebulaMap::_onLair});
-    makePressable(*clip().clip("n9"), {this, &NebulaMap::_onMainNebula});
-    showMainNebula(nullptr);
     DisplayObjectMap::addDisplayObject("Nebula.mc", &clip());
 }
 
@@ -80,20 +78,6 @@ void NebulaMap::load()
     Model::battleProxy()->getNebulaMap(m_stepper->getIntValue() - 1);
 }
 
-void NebulaMap::showMainNebula(Nebula* nebula)
-{
-    m_mainNebula = nebula;
-    field("n9/nameTxt")->setText(nameOf(nebula));
-    field("n9/legionTxt")->setText(nebula ? nebula->getOccupyState() : "");
-    showNebulaPicture(clip().clip("n9/ani"), nebula);
-    clip().child("n9/marks")->setVisible(nebula != nullptr);
-    if (nebula) {
-        showNation(clip().clip("n9/marks/nationIcon"), nebula->getNation());
-        showStateColor(clip().clip("n9/marks/state"), *nebula);
-        field("n9/marks/stateTxt")->setText(nameOrDashes(nebula->getState()));
-    }
-}
-
 void NebulaMap::setLoaded(bool isLoaded)
 {
     m_stepperClip->child("inBtn")->setVisible(isLoaded);
@@ -107,7 +91,7 @@ void NebulaMap::_onPage(const Notification& answer)
     setLoaded(true);
     const auto* page = answer.body<std::vector<Ref<Nebula>>>();
     auto lairs = page ? *page : std::vector<Ref<Nebula>>();
-    showMainNebula(lairs.empty() ? nullptr : lairs.back().get());
+    m_mainCell.setNebula(lairs.empty() ? nullptr : lairs.back().get());
     if (!lairs.empty())
         lairs.pop_back();
     const Silence quiet(m_lairs);
@@ -124,9 +108,8 @@ void NebulaMap::_onPageFailed(const Notification& failure)
 
 void NebulaMap::_onMainNebula()
 {
-    if (m_mainNebula)
-        sendNotification(isInBattle(*m_mainNebula) ? Constants::DO_NEBULALIST : Constants::DO_NEBULADETAIL,
-                         m_mainNebula);
+    if (Nebula* nebula = m_mainCell.getNebula())
+        sendNotification(isInBattle(*nebula) ? Constants::DO_NEBULALIST : Constants::DO_NEBULADETAIL, nebula);
 }
 
 void NebulaMap::_onLair()

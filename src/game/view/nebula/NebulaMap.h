@@ -1,12 +1,12 @@
 #pragma once
 
 #include "game/view/Screen.h"
+#include "game/view/nebula/MainNebulaCell.h"
 
 namespace quarn {
 
 class DataList;
 class IntNumericStepper;
-class Nebula;
 
 /// The war map, a page at a time: one nebula that legions fight over, and the pirates' lairs around it.
 class NebulaMap : public Screen {
@@ -18,7 +18,6 @@ public:
 
 private:
     void load();
-    void showMainNebula(Nebula* nebula);
     void setLoaded(bool isLoaded);
 
     void _onPage(const Notification& answer);
@@ -30,7 +29,7 @@ private:
     Ref<IntNumericStepper> m_stepper;
     Ref<DataList> m_lairs;
     std::vector<Ref<Button>> m_nationBtns;
-    Ref<Nebula> m_mainNebula;
+    MainNebulaCell m_mainCell;
 };
 
 } // namespace quarn
