@@ -130,6 +130,11 @@ Commander& Call::other(int index) const
     return commander;
 }
 
+Commander& Call::friendOrSuitor(int index) const
+{
+    return me().suitors.contains(other(index).name) ? other(index) : ownFriend(index);
+}
+
 Commander& Call::ownFriend(int index) const
 {
     require(me().friends.contains(other(index).name), "对方不是您的好友！");

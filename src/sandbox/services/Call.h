@@ -64,6 +64,8 @@ public:
     /// The commander of that name, who is not the caller.
     Commander& other(int index) const;
     Commander& ownFriend(int index) const;
+    /// Whoever asks for friendship may be looked at before the answer.
+    Commander& friendOrSuitor(int index) const;
 
     World& world;
     const Options& options;

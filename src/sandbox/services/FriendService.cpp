@@ -60,15 +60,9 @@ Value listAllFriends(Call& call)
     return Value::record({{"friend", rows}});
 }
 
-/// Whoever asks for friendship may be looked at before the answer.
-Commander& friendOrSuitor(Call& call)
-{
-    return call.me().suitors.contains(call.other(1).name) ? call.other(1) : call.ownFriend(1);
-}
-
 Value friendDetail(Call& call)
 {
-    const Commander& other = friendOrSuitor(call);
+    const Commander& other = call.friendOrSuitor(1);
     const Planet& home = call.world.homeOf(other.name);
     const auto& friends = call.me().friends;
     return personRow(call.world, other)
@@ -107,7 +101,7 @@ Value listAllNews(Call& call)
 
 Value listOnesNews(Call& call)
 {
-    return newsPage(call.world, {&friendOrSuitor(call)}, call.integer(2));
+    return newsPage(call.world, {&call.friendOrSuitor(1)}, call.integer(2));
 }
 
 Value searchPeople(Call& call)

@@ -1,5 +1,6 @@
 // A legion's members: applying, duties and leaving.
 
+#include "gamedata/Ranks.h"
 #include "sandbox/rules/Legions.h"
 #include "sandbox/rules/Nebulae.h"
 #include "sandbox/rules/Post.h"
@@ -49,7 +50,9 @@ Value searchMembers(Call& call)
 Value ownFigures(Call& call)
 {
     const Commander& me = call.me();
-    return Value::record({{"percent", legionBonus(legionOf(call.world, me).level)},
+    require(me.membership.legion != 0, "您还没有加入军团！");
+    // The client sets this bonus beside that of the next military rank.
+    return Value::record({{"percent", gamedata::findRank(militaryRank(me))->bonus},
                           {"score", me.membership.donated},
                           {"duty", static_cast<int>(me.membership.duty)},
                           {"info", me.membership.note},

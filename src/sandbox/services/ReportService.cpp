@@ -73,7 +73,7 @@ Value listAllShared(Call& call)
 Value listOnesShared(Call& call)
 {
     std::vector<Shared> shared;
-    addShared(call.world, call.ownFriend(1), shared);
+    addShared(call.world, call.friendOrSuitor(1), shared);
     return sharedPage(call.world, std::move(shared), call.integer(2));
 }
 
