@@ -97,14 +97,14 @@ TEST_F(FriendTest, TheDetailPagesNewsAndOpensSharedReports)
                             league("getOneFriendMessage", "林远航", 1), league("getOneFriendMessageRow", "林远航", 0)));
     EXPECT_EQ(text("Friend_DetailCellMC/txt"), "大捷  由林远航分享发生在[1:2:3]的战斗");
     tap("Friend_DetailCellMC");
-    EXPECT_FALSE(has("Friend_DetailMC"));
+    EXPECT_THAT(commands(), ElementsAre(Field(&RemoteCall::args, Contains(Value(5))))) << "the report is fetched";
 }
 
 TEST_F(FriendTest, DeleteRemovesTheCommanderShownAndThePagerFollowsToTheFirstPage)
 {
     tap("=林远航");
     tap("closeBtn");
-    gateway.alter("getFriendListIOS", [](Value answer) { return answer.set("friend", wirePage(answer["friend"], 3)); });
+    gateway.alter("getFriendListIOS", [](Value answer) { return wirePage(answer, 3); });
     tap("nextBtn");
     const std::string name = text("nameTxt");
 
