@@ -8,35 +8,34 @@ namespace quarn {
 CreateLegion::CreateLegion()
     : Screen("Legion_CreateLegionMC", {{LegionProxy::CREATELEGIONSUCCESS, &CreateLegion::_onCreated},
                                        {LegionProxy::CREATELEGIONFAILED, &CreateLegion::showFailure}})
-    , m_indexPage(clip().child("index"))
-    , m_createPage(clip().child("create"))
-    , m_input(TextInput::createTextInputOnStage(clip().child("create/input")))
+    , m_index{clip().child("index")}
+    , m_create{clip().child("create"), TextInput::createTextInputOnStage(clip().child("create/input"))}
 {
-    button("index/createBtn", {this, [this] { showPage(m_createPage); }});
+    button("index/createBtn", {this, [this] { showPage(m_create.view); }});
     buttonTo("index/listBtn", Constants::DO_LEGION_LIST);
     button("create/createBtn", {this, &CreateLegion::_onCreate});
-    button("create/cancelBtn", {this, [this] { showPage(m_indexPage); }});
-    showPage(m_indexPage);
+    button("create/cancelBtn", {this, [this] { showPage(m_index.view); }});
+    showPage(m_index.view);
 }
 
 void CreateLegion::showPage(DisplayObject* page)
 {
-    m_indexPage->removeFromParent();
-    m_createPage->removeFromParent();
+    m_index.view->removeFromParent();
+    m_create.view->removeFromParent();
     clip().addChild(page);
 }
 
 void CreateLegion::_onCreate()
 {
-    if (m_input->getText().empty())
+    if (m_create.input->getText().empty())
         return showMessage("Legion.LEGIONNAMEERROR");
     Progress::open();
-    Model::legionProxy()->createLegion(m_input->getText());
+    Model::legionProxy()->createLegion(m_create.input->getText());
 }
 
 void CreateLegion::_onCreated()
 {
-    m_input->reset();
+    m_create.input->reset();
     finish();
 }
 

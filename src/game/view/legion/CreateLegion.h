@@ -11,13 +11,21 @@ public:
     CreateLegion();
 
 private:
+    struct IndexPage {
+        Ref<DisplayObject> view;
+    };
+
+    struct CreatePage {
+        Ref<DisplayObject> view;
+        Ref<TextInput> input;
+    };
+
     void showPage(DisplayObject* page);
     void _onCreate();
     void _onCreated();
 
-    Ref<DisplayObject> m_indexPage;
-    Ref<DisplayObject> m_createPage;
-    Ref<TextInput> m_input;
+    IndexPage m_index;
+    CreatePage m_create;
 };
 
 } // namespace quarn

@@ -1,11 +1,11 @@
 #include "play/Pages.h"
-#include "runtime/text/TextField.h"
 
 #include "LegionTest.h"
 #include "game/model/ProxyUtils.h"
 #include "game/model/core/Constants.h"
 #include "game/model/core/Player.h"
 #include "game/model/core/Rank.h"
+#include "runtime/text/TextField.h"
 
 namespace quarn::test {
 namespace {
