@@ -26,7 +26,7 @@ LoginProxy::LoginProxy()
     : m_refreshTimer(REFRESH_INTERVAL, {this, &LoginProxy::getRefresh})
 {}
 
-void LoginProxy::doLogin(const Callback<>& onFailed)
+void LoginProxy::doLogin(const Callback<>& onLoaded, const Callback<>& onFailed)
 {
     if (ProxyUtils::getGameID().empty())
         return;
@@ -37,11 +37,13 @@ void LoginProxy::doLogin(const Callback<>& onFailed)
         onFailed();
         sendNotification(DOLOGINFAILED, failure);
     };
-    const auto onResult = [this, onFault](const Value& answer) {
-        if (!StarProxy::isSnapshot(answer))
+    const auto onResult = [this, onLoaded, onFault](const Value& answer) {
+        if (!StarProxy::isSnapshot(answer)) {
             onFault(answer);
-        else if (acceptAnswer())
+        } else if (acceptAnswer()) {
             readSnapshot(answer);
+            onLoaded();
+        }
     };
     Service({this, onResult}, {this, onFault})
         .doLoad("nebrath.loginService.DoLogin", 0, commander(), here().text(), "com.vorngame.nebrathiphone",
@@ -50,15 +52,18 @@ void LoginProxy::doLogin(const Callback<>& onFailed)
 
 void LoginProxy::getRefresh()
 {
-    if (!ProxyUtils::getCurrentLocation())
+    const std::optional<Location> planet = ProxyUtils::getCurrentLocation();
+    if (!planet)
         return;
 
     const auto onFault = [this](const Value& failure) {
         if (acceptAnswer())
             sendNotification(GETREFRESHFAILED, failure);
     };
-    const auto onResult = [this, onFault](const Value& answer) {
-        if (!isRecord(answer))
+    const auto onResult = [this, planet, onFault](const Value& answer) {
+        if (planet != ProxyUtils::getCurrentLocation())
+            getRefresh(); // these are another planet's figures by now, and a chain may be waiting
+        else if (!isRecord(answer))
             onFault(answer);
         else if (acceptAnswer())
             readRefresh(answer);

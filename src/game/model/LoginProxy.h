@@ -84,8 +84,9 @@ public:
 
     // The snapshot and the refresh. While no commander is logged in neither is sent, and a late answer is dropped.
 
-    /// Loads the commander's whole state for the current planet. `onFailed` runs just before `DOLOGINFAILED`.
-    void doLogin(const Callback<>& onFailed = {});
+    /// Loads the commander's whole state for the current planet. The callbacks hear of this very call, whatever other
+    /// reloads are under way: `onLoaded` just after `DOLOGINCOMPLETED`, `onFailed` just before `DOLOGINFAILED`.
+    void doLogin(const Callback<>& onLoaded = {}, const Callback<>& onFailed = {});
     /// Loads what changes quickly. Does nothing while no planet is current.
     void getRefresh();
     /// Stops the periodic refresh until the next answer.

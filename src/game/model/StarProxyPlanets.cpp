@@ -1,7 +1,6 @@
 #include "game/model/Answers.h"
 #include "game/model/LoginProxy.h"
 #include "game/model/Model.h"
-#include "game/model/ProxyUtils.h"
 #include "game/model/StarProxy.h"
 #include "game/model/StarRows.h"
 
@@ -16,16 +15,11 @@ using namespace answers;
 void StarProxy::changeStar(Star* star)
 {
     m_star = star;
-    const Ref<MultiCommand> chain = make<MultiCommand>();
+    // No chain: a reload of the old planet that is still on its way would release it.
+    const auto succeed = [] { sendNotification(CHANGESTARSUCCESS); };
     // Otherwise orders would go to the new planet with the figures of the old one.
-    const auto turnBack = [this, waiting = chain.get()] {
-        m_star = m_loadedStar;
-        waiting->destroy();
-    };
-    chain->addCommand([onFailed = Callback<>(chain, turnBack)] { Model::loginProxy()->doLogin(onFailed); },
-                      LoginProxy::DOLOGINCOMPLETED);
-    chain->addCommand([] { sendNotification(CHANGESTARSUCCESS); });
-    chain->run();
+    const auto turnBack = [this] { m_star = m_loadedStar; };
+    Model::loginProxy()->doLogin(succeed, {this, turnBack});
 }
 
 void StarProxy::changeStarName(const std::string& name)

@@ -233,6 +233,31 @@ TEST_F(Reload, AFailedChangeOfPlanetTurnsBackAndNeverSucceeds)
     EXPECT_EQ(takeLog(), "DoLogin DoLogin GetMessage");
 }
 
+TEST_F(Reload, OnlyItsOwnReloadDecidesAChangeOfPlanet)
+{
+    enter();
+    listen(StarProxy::CHANGESTARSUCCESS);
+    listen(LoginProxy::DOLOGINFAILED);
+    gateway.answerWith("DoLogin", [](const Value::Items& args) { return args.at(2) == "4:5:6" ? snapshot() : "busy"; });
+    login->doLogin();
+    stars->changeStar(stars->getStarList()[0]);
+    settle();
+    EXPECT_EQ(line(takeLog(), ProxyUtils::getCurrentLocation()), "DoLogin DoLogin doLoginFailed GetMessage 4:5:6");
+}
+
+TEST_F(Reload, ARefreshOfAPlanetThatIsNoLongerCurrentIsAskedAgain)
+{
+    enter();
+    listen(LoginProxy::GETREFRESHCOMPLETED);
+    gateway.answer("DoLogin", "busy");
+    gateway.answerWith("getRefresh", [](const Value::Items& xyz) { return refresh().set("Metal", xyz.at(0)); });
+    stars->changeStar(stars->getStarList()[0]);
+    login->getRefresh();
+    settle();
+    EXPECT_EQ(takeLog(), "DoLogin getRefresh getRefresh getRefreshCompleted");
+    EXPECT_EQ(line(ProxyUtils::getCurrentLocation(), Assets::METAL()->getStoreAmount()), "4:5:6 4");
+}
+
 TEST_F(Reload, AnswersAfterLogoutRestoreNothingAndRestartNothing)
 {
     enter();
