@@ -37,7 +37,8 @@ std::string loginRefusal(const Value& answer)
         return "用户名或密码错误，请重试";
     if (answer == "用户不存在！")
         return answer.text();
-    return answer["userid"].text().empty() ? "获取用户帐号失败，请重试" : "";
+    const Value& id = answer["userid"];
+    return id == false || id.text().empty() ? "获取用户帐号失败，请重试" : "";
 }
 
 } // namespace

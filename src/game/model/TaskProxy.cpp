@@ -72,11 +72,10 @@ std::vector<Ref<Task>> readTaskLine(int typeID, const Value& reached)
 DailyTasks readDailyTasks(const Value& answer)
 {
     for (Task* task : Task::getDaily()) {
-        const Value& detail = answer["detail"][task->getID()];
-        const Value counts = fields(detail, "/");
+        const Value counts = fields(answer["detail"][task->getID()], "/");
         task->currentTime = counts[0].integer();
         task->totalTime = counts[1].integer();
-        const bool isDone = !detail.isNothing() && task->currentTime >= task->totalTime;
+        const bool isDone = counts.size() >= 2 && task->currentTime >= task->totalTime;
         task->setStateID(isDone ? Task::STATE_DONE : Task::STATE_NODO);
     }
     return {Task::getDaily(), answer["precent"].number(), answer["rewardstatus"].number() != DAILY_REWARD_TAKEN};

@@ -127,9 +127,9 @@ TEST_F(LocalRules, TheDeviceRemembersTheServerAndTheNamesButNoCredential)
     EXPECT_EQ(LocalSo("test.app").getData("loginServer")["load"], "high");
 
     listen("loginFailed");
-    const std::pair<const char*, const char*> attempts[] = {{"al", "{'userid': 1}"}, {"bo", "{'userid': 2}"},
-                                                            {"bo", "{'userid': 2}"}, {"cy", "false"},
-                                                            {"cy", "'closed'"},      {"cy", "{'userid': ''}"}};
+    const std::pair<const char*, const char*> attempts[] = {
+        {"al", "{'userid': 1}"}, {"bo", "{'userid': 2}"},  {"bo", "{'userid': 2}"},    {"cy", "false"},
+        {"cy", "'closed'"},      {"cy", "{'userid': ''}"}, {"cy", "{'userid': false}"}};
     for (const auto& [name, answer] : attempts) {
         gateway.answer("userLogin_new", json(answer));
         login->login(name, "secret", false);

@@ -558,7 +558,7 @@ std::vector<Operation> taskOperations()
         {[] { tasks()->getReward(make<Task>(6, 2)); }, "TaskService.GetReward", "['Ann', 2, 6]", NOT_TRUE, "true",
          "TaskProxy.getRewardSuccess", FULL},
         {[] { tasks()->getDailyTask(); }, "loginService.getTaskDailyInfo", "['Ann']", NOT_RECORD,
-         "{'detail': ['3/3', '2/5'], 'precent': 40, 'rewardstatus': '4'}", "TaskProxy.getDailyTaskCompleted", "!",
+         "{'detail': ['3/3', '2/5', '', '', '', '', '', '', '', '', '', ''], 'precent': 40, 'rewardstatus': '4'}", "TaskProxy.getDailyTaskCompleted", "!",
          "(40 n 12) / (0 1 300) (1 1 100) 2 5 (11 1 100)", dailies},
         {[] { tasks()->getDailyReward(); }, "loginService.getTaskDailyReward", "['Ann']", NOTHING, "'ok'",
          "TaskProxy.getDailyRewardSuccess", UNAWAITED_REFRESH, R"("ok")"},
