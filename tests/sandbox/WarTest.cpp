@@ -73,7 +73,7 @@ TEST(SandboxWar, EveryMissionBurnsTheEstimatedFuelReportsAndEnds)
         {{"g", "1,1,10|1,3,10", {1, 101, 6}}, 12, 0, "攻击胜利"},
         {{"g", "1,1,1", {1, 100, 7}, {}, -1, 0.5}, 2, 0, "攻击失败"},
         {{"a", "1,3,100", {1, 100, 6}}, 24, 0, "联合攻击胜利"},
-        {{"d", "0,6,2", {1, 100, 2}}, 2, 2, "导弹突袭"},
+        {{"d", "0,6,2", {1, 100, 2}}, 2, 2, "导弹袭击"},
         {{"y", "1,4,1", {1, 100, 1}, {500, 0, 0}}, 3, 2, "运输完成"},
         {{"p", "1,7,1", {1, 100, 5}}, 4, 2, "派遣完成"},
         {{"z", "1,6,2", {1, 100, 3}}, 352, 2, "殖民成功"},
@@ -81,7 +81,7 @@ TEST(SandboxWar, EveryMissionBurnsTheEstimatedFuelReportsAndEnds)
         {{"c", "1,2,1", {1, 100, 1}}, 2, 2, "采矿完成"},
         {{"f", "1,1,100", {1, 100, 1}}, 120, 2, "协防结束"},
         {{"m", "1,4,5", {1, 100, 6}}, 0, 2, "探险归来"},
-        {{"g", "1,1,100", {0, 0, 1}}, 67, 0, "清剿海盗胜利"},
+        {{"g", "1,1,100", {0, 0, 1}}, 67, 0, "讨伐海盗胜利"},
         {{"c", "1,2,1", {0, 3, 9}}, 0, 2, "采矿完成"},
     };
     Table table({.veterans = true});
@@ -180,6 +180,25 @@ TEST(SandboxWar, AFriendsJointAttackArrivesWithWhoeverJoinsIt)
     const Value detail = newestReport(player, 0)["detail"];
     EXPECT_EQ(detail["winner"], Value(0));
     EXPECT_EQ(detail["Attack"].size(), 2);
+}
+
+TEST(SandboxWar, AJointDefenceFightsForItsHostUntilItIsRecalled)
+{
+    Table table({.veterans = true});
+    Player guard(table, "甲");
+    Player raider(table, "乙");
+    const auto attackHost = [&] {
+        EXPECT_THAT(send(raider, {"g", "1,1,1", {1, 100, 1}}), IsDone());
+        table.now += Minute;
+        return newestReport(raider, 0)["detail"]["defence"];
+    };
+    ASSERT_THAT(send(guard, {"f", "1,1,100", {1, 100, 1}}), IsDone());
+    table.now += Minute;
+    EXPECT_EQ(attackHost()[1]["user"], Value("甲"));
+    EXPECT_EQ(newestReport(guard, 0)["title"], Value("防御胜利"));
+
+    ASSERT_THAT(guard.call("fleetService.fleetBack", {missions(guard)[0]["ID"], "甲"}), IsDone());
+    EXPECT_EQ(attackHost().size(), 1);
 }
 
 TEST(SandboxWar, TheNebulaeStartInEveryStateAndABattleMovesOnWhileWatched)

@@ -221,10 +221,10 @@ void bombard(World& world, Mission& mission, Planet& target)
 
     const std::string text =
         concat(fired, " 枚导弹射向 ", mission.to.text(), "，", stopped, " 枚被拦截，摧毁了 ", ruined, " 座防御设施。");
-    reportMission(world, mission, "导弹突袭", text);
+    reportMission(world, mission, "导弹袭击", text);
     if (!target.owner.empty()) {
         takeUnits(target.units, destroyed);
-        reportMission(world, mission, "遭到导弹突袭", text, &world.commander(target.owner));
+        reportMission(world, mission, "遭到导弹袭击", text, &world.commander(target.owner));
     }
 }
 

@@ -103,7 +103,7 @@ void explore(World& world, Mission& mission)
 
 void finishMining(World& world, Mission& mission)
 {
-    const double holds = capacityOf(world.commander(mission.owner), mission.units);
+    const double holds = capacityOf(world.commander(mission.owner), mission.units) - mission.cargo.total();
     Resources ore = Resources{3, 2, 1} * (holds / 6);
     if (mission.kind == Kind::NebulaMine) {
         const Nebula& nebula = nebulaAt(world, mission.to);

@@ -37,9 +37,9 @@ constexpr std::array<MissionRule, 15> Rules = {{
     {"t", "探测", bits(Fleet_Probe), true},
     {"c", "采矿", bits(Fleet_Maintainship)},
     {"m", "探险", Armada},
-    {"d", "导弹突袭", bits(guardUnit(Guard_LargeShield)), true},
-    {"g", "清剿海盗", Warships},
-    {"a", "联合清剿", Warships},
+    {"d", "导弹袭击", bits(guardUnit(Guard_LargeShield)), true},
+    {"g", "讨伐海盗", Warships},
+    {"a", "联合讨伐", Warships},
     {"c", "星云采矿", bits(Fleet_Maintainship)},
     {"x", "星云争夺", Warships},
 }};
