@@ -1,10 +1,24 @@
 #include "game/view/common/ChatLines.h"
 
 #include "game/model/ProxyUtils.h"
+#include "runtime/core/Strings.h"
 
 namespace quarn {
 
 namespace {
+
+/// Every new line has the whole list shaped again, which for thirty endless lines would take seconds. So each line may
+/// have `OwnLength` characters, and beyond that all draw on one allowance, the newest first.
+constexpr std::size_t OwnLength = 200;
+constexpr std::size_t SharedLength = 10'000;
+
+std::string shortened(const std::string& text, std::size_t& allowance)
+{
+    const std::u32string characters = decodeUtf8(text);
+    const std::size_t kept = std::min(characters.size(), OwnLength + allowance);
+    allowance -= kept - std::min(kept, OwnLength);
+    return kept == characters.size() ? text : encodeUtf8(characters.substr(0, kept)) + "…";
+}
 
 std::string_view styleOf(const BasicObject* channel)
 {
@@ -42,12 +56,15 @@ Markup speakerOf(const Chat& line)
 
 Markup chatMarkup(std::span<const Ref<Chat>> lines)
 {
-    Markup markup = Markup::trusted("<body>");
-    for (const Chat* line : lines) {
-        const Markup text = "[" + nameOf(line->getType()) + "]" + speakerOf(*line) + line->getContent();
-        markup += Markup::span(styleOf(line->getType()), text) + "\n";
+    Markup markup;
+    std::size_t allowance = SharedLength;
+    for (std::size_t index = lines.size(); index-- > 0;) {
+        const Chat& line = *lines[index];
+        const Markup text =
+            "[" + nameOf(line.getType()) + "]" + speakerOf(line) + shortened(line.getContent(), allowance);
+        markup = Markup::span(styleOf(line.getType()), text) + "\n" + markup;
     }
-    return markup + Markup::trusted("</body>");
+    return Markup::trusted("<body>") + markup + Markup::trusted("</body>");
 }
 
 StyleSheet chatStyleSheet(const TextFormat& body, std::uint32_t loudspeakerColor)

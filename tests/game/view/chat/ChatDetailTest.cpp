@@ -127,5 +127,21 @@ TEST_F(ChatDetailTest, AHostileLineIsPlainAndOnlyItsSenderIsALink)
     EXPECT_TRUE(has("schnBtn0")) << "the picker followed the link";
 }
 
+TEST_F(ChatDetailTest, OfManyEndlessLinesOnlyTheNewestIsShownWhole)
+{
+    const auto line = [](const std::string& content) {
+        return Value::record({{"from_user", "甲"}, {"type", 0}, {"content", content}});
+    };
+    Value::Items flood(28, line(std::string(10'000, 'o')));
+    flood.insert(flood.begin(), line("有人吗"));
+    flood.push_back(line(std::string(10'000, 'n')));
+    gateway.answer("GetMessage", Value::list(flood, {{"time", "9"}}));
+    tap("ChatMC/chnBtn3");
+    const std::string shown = text("textArea");
+    EXPECT_TRUE(shown.starts_with("[综合]甲 : 有人吗\n[综合]甲 : " + std::string(200, 'o') + "…\n"));
+    EXPECT_TRUE(shown.ends_with(std::string(10'000, 'n') + '\n'));
+    EXPECT_LT(lines().length(), 17'000);
+}
+
 } // namespace
 } // namespace quarn::test
