@@ -44,7 +44,8 @@ void auditButton(Sprite& button, std::vector<std::string>& findings)
     if (!visibleBounds(Stage::instance()).inflated(1).contains(bounds))
         findings.push_back(describe(button) + " is partly off the stage");
     const DisplayObject* cover = Stage::instance().targetAt(bounds.center());
-    if (!reachablePoint(button) && outermostSymbol(cover) == outermostSymbol(&button))
+    const bool isUnderSheet = visibleBounds(*cover).contains(visibleBounds(Stage::instance()));
+    if (!reachablePoint(button) && !isUnderSheet && outermostSymbol(cover) == outermostSymbol(&button))
         findings.push_back(concat(describe(button), " is covered by ", describe(*cover)));
 }
 

@@ -12,6 +12,7 @@
 #include "runtime/text/TextField.h"
 #include "sandbox/Platform.h"
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 
@@ -31,6 +32,16 @@ std::vector<TextField*> fieldsIn(DisplayObject& root)
             fields.push_back(field);
     }
     return fields;
+}
+
+/// Of several matches, such as the closeBtn of a screen and of the popup over it, the one that can be reached.
+std::optional<Point> reachableMatch(std::string_view path)
+{
+    for (DisplayObject* match : findAll(path)) {
+        if (const auto point = reachablePoint(*match))
+            return point;
+    }
+    return std::nullopt;
 }
 
 Value treeOf(const DisplayObject& object)
@@ -78,15 +89,26 @@ Driver::~Driver()
     Loader::setFailureObserver(nullptr);
 }
 
-void Driver::tap(std::string_view path)
+void Driver::skip(Millis duration)
 {
-    // Of several matches, such as the closeBtn of a screen and of the popup over it, the one that can be reached.
-    for (DisplayObject* match : findAll(path)) {
-        if (const auto point = reachablePoint(*match))
-            return tap(*point);
-    }
+    Loop::runAt(Loop::now() + duration);
+    wait(AfterInput);
+}
+
+Point Driver::aim(std::string_view path) const
+{
+    if (const auto point = reachableMatch(path))
+        return *point;
     const DisplayObject* other = Stage::instance().targetAt(visibleBounds(find(path)).center());
     throw Error(concat("a tap on ", path, " would go to ", describe(*other)));
+}
+
+bool Driver::tapIfPossible(std::string_view path)
+{
+    const auto point = reachableMatch(path);
+    if (point)
+        tap(*point);
+    return point.has_value();
 }
 
 void Driver::tap(Point point)
@@ -157,6 +179,63 @@ void Driver::resume()
 {
     Input::setActive(true);
     wait(AfterInput);
+}
+
+std::string Driver::pageTo(const std::string& panel, std::string_view caption)
+{
+    std::string entry = concat(panel, "/=", caption);
+    for (const std::string& arrow : {panel + "/prevBtn", panel + "/nextBtn"}) {
+        while (!has(entry) && isEnabled(arrow)) {
+            tap(arrow);
+            wait(300);
+        }
+    }
+    return entry;
+}
+
+void Driver::openMenu(std::string_view caption)
+{
+    tap(pageTo("menuPanel", caption));
+}
+
+void Driver::openFacility(int tab, std::string_view name)
+{
+    tap(concat("console/tab", tab));
+    tap(pageTo("console", name));
+}
+
+DisplayObject* Driver::topScreen() const
+{
+    // The root holds the main clip and, over it, the stack of screens.
+    const auto* root = as<Sprite>(Stage::instance().getChildAt(0));
+    const auto& screens = as<Sprite>(root->children().back())->children();
+    return screens.empty() ? nullptr : screens.back().get();
+}
+
+bool Driver::isOnMainScreen() const
+{
+    return has("Main_MC") && !topScreen(); // the legion screens cover the main screen without hiding it
+}
+
+bool Driver::findWayToMainScreen()
+{
+    const auto tapAny = [this](std::initializer_list<std::string_view> paths) {
+        return std::ranges::any_of(paths, [this](std::string_view path) { return tapIfPossible(path); });
+    };
+    constexpr int Patience = 100;
+    for (int step = 0; step < Patience; ++step) {
+        const bool hasPopup = Stage::instance().numChildren() > 1;
+        if (!hasPopup && isOnMainScreen())
+            return true;
+        if (hasPopup || has("Login_BG")) {
+            if (!tapAny({"Lib_Alert/cancelBtn", "Lib_Alert/doBtn", "closeBtn", "retryBtn", "bakBtn", "startBtn",
+                         "Login_ServerCellMC"}))
+                skip(5000);
+        } else {
+            key(Key::Back);
+        }
+    }
+    return false;
 }
 
 DisplayObject& Driver::find(std::string_view path) const

@@ -26,9 +26,13 @@ public:
     ~Driver();
 
     void wait(Millis duration) { m_host.wait(duration); }
+    /// Jumps ahead like a machine that has slept: what fell due meanwhile happens once.
+    void skip(Millis duration);
 
-    /// Fails where something else would get the tap.
-    void tap(std::string_view path);
+    /// Where to tap an object. Fails where something else would get the tap.
+    Point aim(std::string_view path) const;
+    void tap(std::string_view path) { tap(aim(path)); }
+    bool tapIfPossible(std::string_view path);
     void tap(Point point);
     /// Taps the first place where `words` stand in a text field, such as a link.
     void tapWords(std::string_view path, std::string_view words);
@@ -41,6 +45,18 @@ public:
     void key(Key key);
     void pause();
     void resume();
+
+    /// Pages "menuPanel" or "console" to the entry with that caption, and returns the entry's path.
+    std::string pageTo(const std::string& panel, std::string_view caption);
+    /// Pages the main menu to an entry, such as "星系图", and taps it.
+    void openMenu(std::string_view caption);
+    /// Picks a console tab (0 to 3), pages to the facility of that name and taps it.
+    void openFacility(int tab, std::string_view name);
+    /// The screen that was opened last; none on the main screen.
+    DisplayObject* topScreen() const;
+    bool isOnMainScreen() const;
+    /// Gets out of wherever the game is as a player would: by popups' buttons, waiting, Back and logging in.
+    bool findWayToMainScreen();
 
     /// The first match.
     DisplayObject& find(std::string_view path) const;

@@ -29,6 +29,21 @@ bool matches(const DisplayObject& object, std::string_view name)
     return object.name() == name || object.layoutName() == name || object.symbolName() == name;
 }
 
+/// Bounds are costly, so they are worked out only for the descendants that have the name.
+void addMatches(DisplayObject& parent, bool parentMatches, std::string_view name, std::vector<DisplayObject*>& found)
+{
+    const auto* container = as<Sprite>(&parent);
+    if (!container || !container->isVisible())
+        return;
+    for (DisplayObject* child : container->children()) {
+        // A widget and the clip inside it, whose names it answers to, are one match.
+        const bool isMatch = matches(*child, name);
+        if (isMatch && !parentMatches && !visibleBounds(*child).isEmpty() && !std::ranges::count(found, child))
+            found.push_back(child);
+        addMatches(*child, isMatch, name, found);
+    }
+}
+
 std::vector<DisplayObject*> findStep(const std::vector<DisplayObject*>& roots, std::string_view step)
 {
     double index = NaN;
@@ -39,15 +54,8 @@ std::vector<DisplayObject*> findStep(const std::vector<DisplayObject*>& roots, s
     }
 
     std::vector<DisplayObject*> found;
-    for (DisplayObject* root : roots) {
-        for (DisplayObject* object : visibleTree(*root)) {
-            // A widget and the clip inside it, whose names it answers to, are one match.
-            const Sprite* parent = object->parent();
-            const bool isAdopted = parent && parent != root && matches(*parent, step);
-            if (object != root && matches(*object, step) && !isAdopted && !std::ranges::count(found, object))
-                found.push_back(object);
-        }
-    }
+    for (DisplayObject* root : roots)
+        addMatches(*root, false, step, found);
     std::ranges::stable_sort(found, {}, [](const DisplayObject* object) {
         const Rect bounds = visibleBounds(*object);
         return std::pair(roundHalfUp(bounds.y), bounds.x);

@@ -18,16 +18,16 @@ protected:
     /// A veteran has a developed base, a moon, a colony, every unit and a full bag.
     enum class Start { Newcomer, Veteran };
 
+    explicit GameTest(int screenWidth = 640)
+        : Driver(screenWidth, screenWidth * 3 / 2)
+    {}
+
     /// Starts the client and skips the intro, which leaves the login screen. Change `settings` before.
     void launch();
     /// Launches, creates `Commander` and closes whatever a first login opens. That leaves the main screen, and no
     /// calls.
     void enterGame(Start start = Start::Veteran);
 
-    /// Pages the main menu to an entry, such as "星系图", and taps it.
-    void openMenu(std::string_view caption);
-    /// Picks a console tab (0 to 3), pages to the facility of that name and taps it.
-    void openFacility(int tab, std::string_view name);
     /// For what no tap can reach.
     void send(std::string_view notification, Any body = {}, std::string_view type = {});
 
@@ -36,11 +36,6 @@ protected:
     /// Presses the message popup's OK and returns the text that it showed.
     std::string confirm();
     bool isBusy() const { return has("Lib_Progress"); }
-    /// No screen covers the main screen.
-    bool isOnMainScreen() const;
-
-    /// Gets out of wherever the game is as a player would: by popups' buttons, waiting, Back and logging in.
-    bool findWayToMainScreen();
 
     /// The calls since the last time, without the reloads and polls that go out by themselves, and with the
     /// "nebrath." before each method left out.
@@ -54,9 +49,6 @@ protected:
     FakeGateway gateway;
 
 private:
-    bool tapIfPossible(std::string_view path);
-    void pageTo(const std::string& panel, std::string_view caption);
-
     std::optional<Client> m_client;
 };
 

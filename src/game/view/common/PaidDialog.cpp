@@ -5,11 +5,12 @@
 
 namespace quarn {
 
-PaidDialog::PaidDialog(std::string_view symbol, const Outcome& outcome)
+PaidDialog::PaidDialog(std::string_view symbol, const Outcome& outcome, OnReload onReload)
     : ActionDialog(symbol, outcome)
 {
-    listen({{LoginProxy::DOLOGINCOMPLETED, &PaidDialog::_onReloaded},
-            {LoginProxy::GETREFRESHCOMPLETED, &PaidDialog::_onReloaded}});
+    if (onReload == OnReload::Show)
+        listen(
+            {{LoginProxy::DOLOGINCOMPLETED, &PaidDialog::show}, {LoginProxy::GETREFRESHCOMPLETED, &PaidDialog::show}});
 }
 
 void PaidDialog::show()

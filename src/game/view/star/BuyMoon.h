@@ -17,7 +17,6 @@ public:
 
 private:
     void _onAction() override;
-    void afterSuccess() override;
 
     Ref<Star> m_star;
 };

@@ -16,7 +16,8 @@ double partsCellPrice(int lockedCells)
 
 BuyPartsCell::BuyPartsCell()
     : PaidDialog("BuyPartsCell_MC",
-                 {StarProxy::BUYPARTSCELLSUCCESS, StarProxy::BUYPARTSCELLFAILED, "Money.BUYPARTSCELLSUCCESS"})
+                 {StarProxy::BUYPARTSCELLSUCCESS, StarProxy::BUYPARTSCELLFAILED, "Money.BUYPARTSCELLSUCCESS"},
+                 OnReload::Ignore)
 {}
 
 void BuyPartsCell::onOpen(const Notification& notification)
