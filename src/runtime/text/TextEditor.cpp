@@ -125,6 +125,11 @@ void TextEditor::type(std::string_view text)
         const bool isControl = character < ' ' && !(character == '\n' && m_field.isMultiline());
         return isControl || !isAllowed(character, allowed);
     });
+
+    // What could not be shown is not taken, so that nobody sends a text that they have not seen.
+    const auto [begin, end] = selection();
+    const std::size_t capacity = TextLayout::capacity(m_field.isMultiline());
+    typed = typed.substr(0, capacity - std::min(characters().size() - (end - begin), capacity));
     if (!typed.empty())
         replaceSelection(typed);
 }
@@ -177,14 +182,9 @@ void TextEditor::drawMarks(cairo_t* cairo) const
     if (!m_focused)
         return;
     const auto [begin, end] = selection();
-    Rect line;
-    for (std::size_t index = begin; index < end && !isComposing(); ++index) {
-        const Rect box = m_field.characterBounds(static_cast<int>(index));
-        if (box.y != line.y)
-            fill(cairo, std::exchange(line, box), SelectionColor);
-        line = line.united(box);
-    }
-    fill(cairo, line, SelectionColor);
+    const Point origin = m_field.textOrigin();
+    for (const Rect& box : m_field.fullLayout().lineBoxes(begin, isComposing() ? begin : end))
+        fill(cairo, box.translated(origin.x, origin.y), SelectionColor);
     if (m_blinker.currentCount() % 2 == 0)
         fill(cairo, caretBox(), CaretColor);
 }

@@ -17,6 +17,11 @@ constexpr const char* FontName = "Noto Sans CJK SC";
 /// Where the baseline lies under the middle of a line, so that Chinese characters sit centred in it.
 constexpr double BaselineUnderMiddle = 0.38;
 
+/// Pango's time grows with the square of what it is given at once, and its widths overflow at two million pixels.
+/// So it gets one paragraph at a time, and a longer one than this goes on in a new line.
+constexpr std::size_t MaxParagraph = 4096;
+constexpr std::size_t MaxCharacters = 100'000;
+
 int toUnits(double pixels)
 {
     return toInt(roundHalfUp(pixels * PANGO_SCALE));
@@ -79,37 +84,34 @@ char32_t shownAs(char32_t character, bool multiline)
 } // namespace
 
 TextLayout::TextLayout(const StyledText& text, const Options& options)
-    : m_layout(pango_layout_new(context()))
 {
+    std::u32string shown = text.characters.substr(0, capacity(options.multiline));
     std::string bytes;
-    for (const char32_t character : text.characters) {
+    for (char32_t& character : shown) {
         m_bytes.push_back(static_cast<int>(bytes.size()));
-        const char32_t shown = shownAs(character, options.multiline);
-        bytes += encodeUtf8({&shown, 1});
+        character = shownAs(character, options.multiline);
+        bytes += encodeUtf8({&character, 1});
     }
     m_bytes.push_back(static_cast<int>(bytes.size()));
 
-    PangoAttrList* attributes = pango_attr_list_new();
-    std::size_t begin = 0;
-    for (const StyledText::Run& run : text.runs) {
-        addAttributes(attributes, options.format.with(run.format), options.zoom, m_bytes[begin], m_bytes[run.end]);
-        begin = run.end;
+    for (std::size_t begin = 0; begin <= shown.size();) {
+        const std::u32string_view ahead = std::u32string_view(shown).substr(begin, MaxParagraph);
+        const std::size_t end = begin + std::min(ahead.find(U'\n'), ahead.size());
+        shapeParagraph(text, bytes, begin, end, options);
+        arrangeLines(text, m_bytes[begin], options);
+        begin = end == shown.size() || shown[end] == U'\n' ? end + 1 : end;
     }
-    pango_layout_set_attributes(m_layout, attributes);
-    pango_attr_list_unref(attributes);
-
-    pango_layout_set_auto_dir(m_layout, FALSE);
-    if (options.multiline) {
-        pango_layout_set_width(m_layout, toUnits(std::max(options.width, 1.0)));
-        pango_layout_set_wrap(m_layout, PANGO_WRAP_WORD_CHAR);
-    }
-    pango_layout_set_text(m_layout, bytes.data(), static_cast<int>(bytes.size()));
-    arrangeLines(text, options);
 }
 
 TextLayout::~TextLayout()
 {
-    g_object_unref(m_layout);
+    for (PangoLayout* paragraph : m_paragraphs)
+        g_object_unref(paragraph);
+}
+
+std::size_t TextLayout::capacity(bool multiline)
+{
+    return multiline ? MaxCharacters : MaxParagraph;
 }
 
 double TextLayout::lineHeight(double size)
@@ -131,13 +133,37 @@ bool TextLayout::isFontInstalled()
     return hasChinese;
 }
 
-void TextLayout::arrangeLines(const StyledText& text, const Options& options)
+void TextLayout::shapeParagraph(const StyledText& text, std::string_view bytes, std::size_t begin, std::size_t end,
+                                const Options& options)
 {
-    double top = 0;
-    for (const GSList* node = pango_layout_get_lines_readonly(m_layout); node; node = node->next) {
+    PangoLayout* layout = m_paragraphs.emplace_back(pango_layout_new(context()));
+    const int offset = m_bytes[begin];
+
+    PangoAttrList* attributes = pango_attr_list_new();
+    while (begin < end) {
+        const StyledText::Run& run = *text.runAt(begin);
+        const std::size_t stop = std::min(run.end, end);
+        addAttributes(attributes, options.format.with(run.format), options.zoom, m_bytes[begin] - offset,
+                      m_bytes[stop] - offset);
+        begin = stop;
+    }
+    pango_layout_set_attributes(layout, attributes);
+    pango_attr_list_unref(attributes);
+
+    pango_layout_set_auto_dir(layout, FALSE);
+    if (options.multiline) {
+        pango_layout_set_width(layout, toUnits(std::max(options.width, 1.0)));
+        pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+    }
+    pango_layout_set_text(layout, bytes.data() + offset, m_bytes[end] - offset);
+}
+
+void TextLayout::arrangeLines(const StyledText& text, int offset, const Options& options)
+{
+    for (const GSList* node = pango_layout_get_lines_readonly(m_paragraphs.back()); node; node = node->next) {
         auto* shaped = static_cast<PangoLayoutLine*>(node->data);
-        const std::size_t begin = indexOfByte(shaped->start_index);
-        const std::size_t end = indexOfByte(shaped->start_index + shaped->length);
+        const std::size_t begin = indexOfByte(offset + shaped->start_index);
+        const std::size_t end = indexOfByte(offset + shaped->start_index + shaped->length);
 
         const StyledText::Run* run = text.runAt(begin);
         const TextFormat format = run ? options.format.with(run->format) : options.format;
@@ -155,11 +181,11 @@ void TextLayout::arrangeLines(const StyledText& text, const Options& options)
         const double left = format.align == TextAlign::Center  ? spare / 2
                             : format.align == TextAlign::Right ? spare
                                                                : 0;
-        const Rect box{left, top, width, lineHeight(size)};
+        const Rect box{left, m_nextTop, width, lineHeight(size)};
 
-        m_lines.push_back({shaped, box, roundHalfUp(box.center().y + size * BaselineUnderMiddle), begin, end});
+        m_lines.push_back({shaped, offset, box, roundHalfUp(box.center().y + size * BaselineUnderMiddle), begin, end});
         m_width = std::max(m_width, width);
-        top = box.bottom() + *format.leading * options.zoom;
+        m_nextTop = box.bottom() + *format.leading * options.zoom;
     }
 }
 
@@ -171,7 +197,7 @@ std::size_t TextLayout::caretAt(Point point) const
     int byte = 0;
     int trailing = 0;
     pango_layout_line_x_to_index(line.shaped, toUnits(point.x - line.box.x), &byte, &trailing);
-    return indexOfByte(byte) + trailing;
+    return indexOfByte(line.offset + byte) + trailing;
 }
 
 std::optional<std::size_t> TextLayout::characterAt(Point point) const
@@ -183,7 +209,7 @@ std::optional<std::size_t> TextLayout::characterAt(Point point) const
     if (point.y < line.box.y - Slack || point.y > line.box.bottom() + Slack
         || !pango_layout_line_x_to_index(line.shaped, toUnits(point.x - line.box.x), &byte, &trailing))
         return std::nullopt;
-    return indexOfByte(byte);
+    return indexOfByte(line.offset + byte);
 }
 
 Rect TextLayout::characterBox(std::size_t index) const
@@ -194,11 +220,23 @@ Rect TextLayout::characterBox(std::size_t index) const
         return {line.box.right(), line.box.y, 0, line.box.height};
     int leading = 0;
     int trailing = 0;
-    pango_layout_line_index_to_x(line.shaped, m_bytes[index], FALSE, &leading);
-    pango_layout_line_index_to_x(line.shaped, m_bytes[index], TRUE, &trailing);
+    pango_layout_line_index_to_x(line.shaped, m_bytes[index] - line.offset, FALSE, &leading);
+    pango_layout_line_index_to_x(line.shaped, m_bytes[index] - line.offset, TRUE, &trailing);
     const double from = pango_units_to_double(leading);
     const double to = pango_units_to_double(trailing);
     return {line.box.x + std::min(from, to), line.box.y, std::abs(to - from), line.box.height};
+}
+
+std::vector<Rect> TextLayout::lineBoxes(std::size_t begin, std::size_t end) const
+{
+    std::vector<Rect> boxes;
+    for (const Line& line : m_lines) {
+        const std::size_t first = std::max(begin, line.begin);
+        const std::size_t stop = std::min(end, line.end);
+        if (first < stop)
+            boxes.push_back(characterBox(first).united(characterBox(stop - 1)));
+    }
+    return boxes;
 }
 
 std::size_t TextLayout::charactersWithin(double height) const

@@ -27,6 +27,8 @@ public:
     TextLayout& operator=(const TextLayout&) = delete;
     ~TextLayout();
 
+    /// How many characters are laid out at most; no text from outside can stall the client.
+    static std::size_t capacity(bool multiline);
     /// The height of a line of this type size, without leading.
     static double lineHeight(double size);
     static std::string_view fontName();
@@ -40,6 +42,8 @@ public:
     std::optional<std::size_t> characterAt(Point point) const;
     /// At the end of the text, a box without width.
     Rect characterBox(std::size_t index) const;
+    /// What a stretch of the text covers, one box for each of its lines.
+    std::vector<Rect> lineBoxes(std::size_t begin, std::size_t end) const;
     /// How many characters stand on the lines that end within this height; the first line always counts.
     std::size_t charactersWithin(double height) const;
 
@@ -49,21 +53,27 @@ public:
 private:
     struct Line {
         PangoLayoutLine* shaped;
+        /// The byte at which its paragraph begins.
+        int offset;
         Rect box;
         double baseline;
         std::size_t begin;
         std::size_t end;
     };
 
-    void arrangeLines(const StyledText& text, const Options& options);
+    void shapeParagraph(const StyledText& text, std::string_view bytes, std::size_t begin, std::size_t end,
+                        const Options& options);
+    /// Adds the lines of the paragraph last shaped.
+    void arrangeLines(const StyledText& text, int offset, const Options& options);
     const Line& lineAt(double y) const;
     std::size_t indexOfByte(int byte) const;
 
-    PangoLayout* m_layout;
+    std::vector<PangoLayout*> m_paragraphs;
     /// Where each character begins in the UTF-8 text, and where the last one ends.
     std::vector<int> m_bytes;
     std::vector<Line> m_lines;
     double m_width = 0;
+    double m_nextTop = 0;
 };
 
 } // namespace quarn

@@ -7,6 +7,7 @@
 #include "runtime/host/Headless.h"
 #include "runtime/text/Clipboard.h"
 #include "runtime/text/TextEditor.h"
+#include "runtime/text/TextLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -93,6 +94,30 @@ TEST_F(Text, TooLongATextShrinksAndThenIsCutInsideItsBox)
         EXPECT_LE(field->characterBounds(10'000).right(), 200);
         EXPECT_LE(field->characterBounds(10'000).bottom(), 100);
     }
+}
+
+TEST_F(Text, AnEndlessTextIsBoundedAndKeepsItsPlaces)
+{
+    const std::string endless = encodeUtf8(std::u32string(200'000, U'长'));
+    field->setText(endless);
+    EXPECT_TRUE(field->isTruncated()) << "its width must not overflow";
+
+    field->setMultiline(true);
+    field->setHtmlText(Markup(endless.substr(0, 3 * 5000)) + "\n\n甲" + Markup::link("far", Markup("乙")));
+    field->setHeight(field->textHeight());
+    EXPECT_EQ(field->characterBounds(5003), (Rect{24, (5000 / 8 + 1) * 32, 24, 32}));
+    EXPECT_EQ(field->linkAt(field->characterBounds(5003).center()), "far");
+
+    field->setMultiline(false);
+    field->setText("");
+    startEditing();
+    Input::textInput(endless);
+    Input::textInput("短");
+    EXPECT_EQ(field->length(), TextLayout::capacity(false));
+    Input::keyDown(Key::SelectAll);
+    host.render();
+    Input::textInput("短");
+    EXPECT_EQ(field->text(), "短");
 }
 
 TEST_F(Text, EditsByCharacterWithSelectionAndClipboard)
