@@ -14,6 +14,9 @@ namespace quarn {
 namespace {
 
 constexpr std::uint32_t MaxSide = 4096;
+/// Each scan of a progressive JPEG passes over the whole picture, and costs its sender a few bytes. Ten are usual.
+constexpr int MaxScans = 100;
+constexpr std::string_view PngSignature = "\x89PNG\r\n\x1A\n";
 
 /// libjpeg reports errors by a long jump, so each use of it is one call of `attempt` that holds no C++ object.
 class JpegReader {
@@ -27,6 +30,11 @@ public:
         m_errors.output_message = [](j_common_ptr) {};
         m_info.client_data = &m_escape;
         jpeg_create_decompress(&m_info);
+        m_progress.progress_monitor = [](j_common_ptr info) {
+            if (reinterpret_cast<j_decompress_ptr>(info)->input_scan_number > MaxScans)
+                info->err->error_exit(info);
+        };
+        m_info.progress = &m_progress;
     }
     JpegReader(const JpegReader&) = delete;
     JpegReader& operator=(const JpegReader&) = delete;
@@ -69,6 +77,7 @@ private:
 
     jpeg_decompress_struct m_info{};
     jpeg_error_mgr m_errors{};
+    jpeg_progress_mgr m_progress{};
     std::jmp_buf m_escape{};
 };
 
@@ -87,8 +96,25 @@ std::optional<ImageHeader> checked(std::uint32_t width, std::uint32_t height, bo
     return ImageHeader{static_cast<int>(width), static_cast<int>(height), isJpeg};
 }
 
-Surface decodePng(std::string_view bytes)
+/// A PNG without its notes and profiles. The decoder would unpack and keep them, a thousand times their size.
+std::string essentialChunks(std::string_view png)
 {
+    static constexpr std::string_view Essential[]{"IHDR", "PLTE", "tRNS", "IDAT", "IEND"};
+    constexpr std::size_t Framing = 12; // length, type and checksum
+    std::string kept(PngSignature);
+    for (png.remove_prefix(PngSignature.size()); png.size() >= Framing;) {
+        const std::string_view chunk = png.substr(0, Framing + bigEndian(png.substr(0, 4)));
+        if (std::ranges::count(Essential, chunk.substr(4, 4)) > 0)
+            kept += chunk;
+        png.remove_prefix(chunk.size());
+    }
+    return kept;
+}
+
+Surface decodePng(std::string_view png)
+{
+    const std::string essential = essentialChunks(png);
+    std::string_view bytes = essential;
     const auto read = [](void* source, unsigned char* data, unsigned length) {
         auto& rest = *static_cast<std::string_view*>(source);
         if (length > rest.size())
@@ -104,7 +130,7 @@ Surface decodePng(std::string_view bytes)
 
 std::optional<ImageHeader> readImageHeader(std::string_view bytes)
 {
-    if (bytes.starts_with("\x89PNG\r\n\x1A\n") && bytes.size() >= 24 && bytes.substr(12, 4) == "IHDR")
+    if (bytes.starts_with(PngSignature) && bytes.size() >= 24 && bytes.substr(12, 4) == "IHDR")
         return checked(bigEndian(bytes.substr(16, 4)), bigEndian(bytes.substr(20, 4)), false);
     JpegReader jpeg;
     return jpeg.readHeader(bytes, false) ? checked(jpeg.width(), jpeg.height(), true) : std::nullopt;
