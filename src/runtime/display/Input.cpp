@@ -91,9 +91,10 @@ Ref<DisplayObject> arriveAt(Point point)
     input.pointer = point;
     if (input.pressed)
         input.travel = std::max(input.travel, std::hypot(point.x - input.pressPoint.x, point.y - input.pressPoint.y));
-    Ref<DisplayObject> target = Stage::instance().targetAt(point);
+    const Ref<DisplayObject> target = Stage::instance().targetAt(point);
     hover(target);
-    return target;
+    // A listener may have taken it away, and a release that never reached the stage would leave a drag running.
+    return target->isOnStage() ? target.get() : Stage::instance().targetAt(point);
 }
 
 /// The nearest object that holds both the press and the release.

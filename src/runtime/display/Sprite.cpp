@@ -68,6 +68,7 @@ void Sprite::removeChildAt(int index)
 
 void Sprite::removeChildren()
 {
+    const Ref<Sprite> self = this; // a child's listener may drop the container
     for (int left = numChildren(); left > 0; --left)
         removeChildAt(0);
 }
@@ -161,6 +162,7 @@ void Sprite::insertChild(DisplayObject* child, int index)
     if (const auto* container = as<Sprite>(child); container && container->Sprite::contains(this))
         throw Error("a display object cannot be put inside itself");
 
+    const Ref<Sprite> self = this;
     const Ref<DisplayObject> pinned = child;
     while (child->m_parent && child->m_parent != this) // a listener may give it yet another parent
         child->m_parent->detachChild(child);

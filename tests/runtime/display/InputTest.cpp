@@ -65,6 +65,24 @@ TEST_F(Pointer, AFingerTapsOnlyWithinFiftyPixelsOfTravel)
     EXPECT_EQ(log, "touchRollOver touchBegin touchEnd touchRollOut ");
 }
 
+TEST_F(Pointer, AReleaseReachesTheStageThoughItsTargetLeftAtTheLastMoment)
+{
+    screen->child("globe")->addEventListener(PointerEvent::MOUSE.rollOver, [&] { screen->removeFromParent(); });
+    Stage::instance().addEventListener(PointerEvent::MOUSE.release, [&] { log += "stage"; });
+    Input::pointerDown({20, 20});
+    Input::pointerUp({64, 264});
+    EXPECT_EQ(log, "stage");
+}
+
+TEST_F(Pointer, AContainerMayDieWhileItIsEmptied)
+{
+    Sprite* container = screen;
+    screen->child("a")->addEventListener(Event::REMOVED_FROM_STAGE,
+                                         [&] { std::exchange(screen, nullptr)->removeFromParent(); });
+    container->removeChildren();
+    EXPECT_EQ(Stage::instance().numChildren(), 0);
+}
+
 TEST_F(Pointer, AReleaseOutsideTheWindowEndsThePressEvenAfterAListenerThrew)
 {
     record(InputMode::Mouse);
