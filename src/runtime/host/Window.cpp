@@ -247,12 +247,13 @@ void Window::present()
 
 void Window::followFocus()
 {
-    const TextField* field = Stage::instance().focus();
-    if (!field) {
-        if (SDL_IsTextInputActive())
-            SDL_StopTextInput();
+    TextField* field = Stage::instance().focus();
+    // Stopping resets the input method, whose half-typed word would otherwise move on to the next field.
+    if ((!field || field != m_typedInto) && SDL_IsTextInputActive())
+        SDL_StopTextInput();
+    m_typedInto = field;
+    if (!field)
         return;
-    }
     if (!SDL_IsTextInputActive())
         SDL_StartTextInput();
 

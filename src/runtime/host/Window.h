@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/core/Object.h"
 #include "runtime/display/Renderer.h"
 
 #include <string>
@@ -9,6 +10,8 @@ struct SDL_Window;
 union SDL_Event;
 
 namespace quarn {
+
+class TextField;
 
 /// The desktop host: a resizable window that shows the stage as the largest 2:3 screen that fits, and turns the loop by
 /// real time. The mouse is the finger, Escape the Back key; minimising and restoring are pause and resume.
@@ -40,6 +43,7 @@ private:
     Rect m_screen;
     double m_pixelsPerUnit = 1;
     std::optional<Point> m_pendingMotion;
+    WeakRef<TextField> m_typedInto;
     Rect m_caretBox;
     bool m_presentAll = true;
     bool m_minimized = false;
