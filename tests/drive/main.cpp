@@ -25,13 +25,15 @@ int play(const Settings& settings)
 
     bool failed = false;
     for (std::string line; std::getline(file.is_open() ? file : std::cin, line);) {
+        if (line.ends_with('\r'))
+            line.pop_back();
         if (trimWhitespace(line).empty() || line.starts_with('#'))
             continue;
         const Value answer = test::runCommand(driver, line);
         failed = failed || !answer["ok"].flag();
         std::cout << answer << std::endl;
     }
-    return failed ? 1 : 0;
+    return failed || takeFaultCount() > 0 ? 1 : 0;
 }
 
 } // namespace
