@@ -100,6 +100,9 @@ public:
             set(CURLOPT_URL, m_options.url.c_str());
         if (isLoopbackUrl(m_options.url))
             set(CURLOPT_PROXY, "");
+        // The usual way to trust a private authority; the library leaves reading it to the program.
+        if (const char* authorities = std::getenv("SSL_CERT_FILE"); authorities && *authorities)
+            set(CURLOPT_CAINFO, authorities);
         set(CURLOPT_PROTOCOLS_STR, Protocols);
         set(CURLOPT_REDIR_PROTOCOLS_STR, Protocols);
         set(CURLOPT_ACCEPT_ENCODING, "");

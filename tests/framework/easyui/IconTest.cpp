@@ -3,6 +3,9 @@
 #include "framework/WidgetFixture.h"
 #include "framework/easyui/utils/LoadIcon.h"
 #include "framework/utils/Debug.h"
+#include "runtime/core/Files.h"
+#include "runtime/host/Headless.h"
+#include "support/Serving.h"
 
 namespace quarn::test {
 
@@ -80,6 +83,37 @@ TEST_F(IconTest, AServersPortraitTextReachesOnlyPictures)
     EXPECT_EQ(icon->getAttachedObject()->width(), 64);
     icon->loadIcon(Library::define("<symbol name='Empty'/>"));
     EXPECT_THAT(takeLog(), ElementsAre("complete", "complete"));
+}
+
+TEST_F(IconTest, APortraitComesOverHttpUnlessItIsClearedOrNoSmallPicture)
+{
+    const std::string face = files::read(files::assetPath("player/p_0.jpg")).value();
+    const std::map<std::string, std::string> bodies{
+        {"/face", face}, {"/page", "<html>"}, {"/heavy", face + std::string(1 << 20, ' ')}};
+    httplib::Server server;
+    server.Get(".*", [&](const httplib::Request& request, httplib::Response& response) {
+        response.body = bodies.at(request.path);
+    });
+    const Serving serving(server);
+    Headless host(640, 960);
+    const auto icon = watched(Icon::createIconOnStage(place("<holder w='64' h='64'/>")));
+    const auto ask = [&](std::string_view path) { icon->loadIcon(concat("http://127.0.0.1:", serving.port, path)); };
+    const auto isBlank = [&] {
+        finishTransfers();
+        host.render();
+        return (host.frame().row(32)[32] & 0xFFFFFF) == 0;
+    };
+
+    ask("/face");
+    icon->clear();
+    EXPECT_TRUE(isBlank());
+    ask("/face");
+    EXPECT_FALSE(isBlank());
+    for (const char* path : {"/page", "/heavy"}) {
+        ask(path);
+        EXPECT_TRUE(isBlank()) << path;
+    }
+    EXPECT_THAT(takeLog(), ElementsAre("complete", "failure", "failure"));
 }
 
 TEST_F(IconTest, TheTraceOfFailedLoadsIsBounded)

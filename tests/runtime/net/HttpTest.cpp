@@ -4,50 +4,20 @@
 #include "runtime/time/Loop.h"
 #include "support/FakeGateway.h"
 #include "support/Folders.h"
+#include "support/Serving.h"
 
 #include <gmock/gmock.h>
 #include <httplib.h>
-
-#include <thread>
 
 namespace quarn {
 namespace {
 
 using httplib::Request;
 using httplib::Response;
+using test::finishTransfers;
+using test::Serving;
 using testing::ElementsAre;
 using testing::HasSubstr;
-
-/// Runs a server on loopback while it lives.
-class Serving {
-public:
-    explicit Serving(httplib::Server& server)
-        : port(server.bind_to_any_port("127.0.0.1"))
-        , m_server(server.set_keep_alive_max_count(1))
-        , m_thread([&server] { server.listen_after_bind(); })
-    {
-        while (!server.is_running())
-            std::this_thread::yield();
-    }
-
-    ~Serving()
-    {
-        m_server.stop();
-        m_thread.join();
-    }
-
-    const int port;
-
-private:
-    httplib::Server& m_server;
-    std::thread m_thread;
-};
-
-void finishTransfers()
-{
-    while (Loop::isIoBusy())
-        Loop::pollIo(100);
-}
 
 HttpResponse fetch(HttpRequest::Options options)
 {
@@ -152,16 +122,29 @@ TEST_F(Http, ACancelledRequestNeverCallsBackEvenWhenItHasFinished)
     EXPECT_EQ(calls, 1);
 }
 
-TEST(Https, ACertificateThatNobodyVouchesForIsRefused)
+TEST_F(Http, ASecureCallNeedsATrustedCertificateOfTheRightName)
 {
     const test::TempDir folder;
     const std::string command = concat("cd '", folder.path(), "' && openssl req -x509 -newkey ed25519 -nodes",
-                                       " -subj /CN=127.0.0.1 -keyout key -out certificate 2>errors");
+                                       " -subj /CN=localhost -keyout key -out certificate 2>errors");
     ASSERT_EQ(std::system(command.c_str()), 0);
-    httplib::SSLServer server((folder.path() + "/certificate").c_str(), (folder.path() + "/key").c_str());
+    const std::string certificate = folder.path() + "/certificate";
+    httplib::SSLServer server(certificate.c_str(), (folder.path() + "/key").c_str());
     ASSERT_TRUE(server.is_valid());
+    server.Post("/gateway", echoGateway);
     const Serving serving(server);
-    EXPECT_THAT(fetch({.url = concat("https://127.0.0.1:", serving.port, "/")}).error, HasSubstr("安全连接"));
+    const auto callAt = [&](std::string_view host) {
+        const auto connection = make<NetConnection>();
+        connection->connect(concat("https://", host, ":", serving.port, "/gateway"));
+        connection->call("echo", {"星"}, responder());
+        finishTransfers();
+    };
+
+    callAt("localhost");
+    setenv("SSL_CERT_FILE", certificate.c_str(), 1);
+    callAt("localhost");
+    callAt("127.0.0.1");
+    EXPECT_THAT(m_outcomes, ElementsAre(HasSubstr("安全连接"), R"(result ["星"])", HasSubstr("安全连接")));
 }
 
 TEST_F(Http, ARemoteCallEndsInAResultAFaultOrAnErrorUnlessItIsAbandoned)
