@@ -1,6 +1,7 @@
 #include "game/lang/LocaleManager.h"
 #include "game/model/core/Insurance.h"
 #include "game/model/core/Star.h"
+#include "game/model/core/Task.h"
 #include "game/model/core/facility/Building.h"
 #include "game/model/core/facility/Fleet.h"
 #include "game/model/core/facility/Guard.h"
@@ -74,6 +75,11 @@ TEST(TextIds, EveryIdMadeAtRunTimeHasATextOfItsOwn)
     expectNumberedTexts("planet type", StarType::COUNT, [](int i) { return make<StarType>(i)->getName(); });
     expectNumberedTexts("pirate band", Star::HAIDAO_COUNT, Star::HAIDAO);
     expectNumberedTexts("insurance", 6, [](int i) { return nameOf(Insurance::getInsurancebyID(i)); });
+
+    expectDescribed("daily task", Task::getDaily(), 12);
+    expectDescribed("achievement", Task::getChengjiu(), 30);
+    expectNumberedTexts("tutorial task", 45, [](int i) { return make<Task>(i, Task::TYPE_NEW)->getDescription(); });
+    expectNumberedTexts("tutorial reward", 45, [](int i) { return make<Task>(i, Task::TYPE_NEW)->getReward(); });
 }
 
 /// The literals of a source file that are handed to `getString`, and those that look like a text id of a known area
