@@ -14,7 +14,8 @@ namespace {
 
 sandbox::Options sandboxOptions(const Settings& settings, Client::Clock clock)
 {
-    sandbox::Options options{.dataDir = Device::dataDir() + "/sandbox", .veterans = settings.veterans};
+    sandbox::Options options{
+        .dataDir = Device::dataDir() + "/sandbox", .veterans = settings.veterans, .tutorial = settings.tutorial};
     if (clock == Client::Clock::Loop) {
         options.clock = &Loop::wallTime;
         options.seed = 1;

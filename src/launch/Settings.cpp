@@ -48,11 +48,17 @@ int runWithSettings(int argc, char** argv, Program program, const std::function<
         ->type_name("WxH");
     app.add_flag("--veterans", settings.veterans, "New commanders of the inner sandbox start with a developed empire")
         ->excludes(gateway);
+    std::string tutorial = "short";
+    app.add_option("--tutorial", tutorial, "The chain of tasks that the inner sandbox leads new commanders through")
+        ->check(CLI::IsMember(sandbox::tutorialNames()))
+        ->capture_default_str()
+        ->excludes(gateway);
     if (program == Program::Driver)
         app.add_option("script", settings.script, "One command a line; standard input without it")->type_name("SCRIPT");
 
     try {
         app.parse(argc, argv);
+        settings.tutorial = sandbox::tutorialNames().at(tutorial);
         return body(settings);
     } catch (const CLI::ParseError& error) {
         return app.exit(error);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sandbox/Options.h"
+
 #include <functional>
 #include <string>
 
@@ -21,6 +23,8 @@ struct Settings {
 
     /// For the inner sandbox: new commanders start with a developed empire.
     bool veterans = false;
+    /// For the inner sandbox. The command line's default is the short one.
+    sandbox::Tutorial tutorial = sandbox::Tutorial::None;
     /// For the driver: the file of commands, or empty for standard input.
     std::string script;
 };

@@ -15,7 +15,12 @@ int main(int argc, char** argv)
     app.add_option("--data-dir", options.dataDir, "Folder of the saved world")->capture_default_str();
     app.add_option("--seed", options.seed, "Fixes every roll of chance in a new world");
     app.add_flag("--veterans", options.veterans, "New commanders start with a developed base");
+    std::string tutorial = "short";
+    app.add_option("--tutorial", tutorial, "The chain of tasks that new commanders are led through")
+        ->check(CLI::IsMember(quarn::sandbox::tutorialNames()))
+        ->capture_default_str();
     CLI11_PARSE(app, argc, argv);
+    options.tutorial = quarn::sandbox::tutorialNames().at(tutorial);
 
     // Blocked before any thread starts, these signals reach only the wait below.
     sigset_t endings;

@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 
 namespace quarn::test {
@@ -30,6 +31,17 @@ Value toValue(const nlohmann::json& json)
     for (const auto& [name, member] : json.items())
         json.is_array() ? value.push(toValue(member)) : value.set(name, toValue(member));
     return value;
+}
+
+/// A test gets no tutorial unless it asks for one.
+std::vector<std::string> withoutTutorial(std::vector<std::string> arguments)
+{
+    const auto settlesIt = [](const std::string& word) {
+        return word.starts_with("--tutorial") || word == "--gateway";
+    };
+    if (std::ranges::none_of(arguments, settlesIt))
+        arguments.insert(arguments.end(), {"--tutorial", "none"});
+    return arguments;
 }
 
 } // namespace
@@ -93,14 +105,14 @@ void Child::kill()
 }
 
 SandboxChild::SandboxChild(const std::vector<std::string>& arguments)
-    : Child("quarn-sandbox", arguments)
+    : Child("quarn-sandbox", withoutTutorial(arguments))
 {
     const std::string line = readLine();
     m_address = line.substr(line.find("http://"));
 }
 
 DriveChild::DriveChild(const std::vector<std::string>& arguments)
-    : Child("quarn-drive", arguments)
+    : Child("quarn-drive", withoutTutorial(arguments))
 {}
 
 Value DriveChild::run(std::string_view script) const

@@ -20,6 +20,9 @@ void recordDeed(World& world, Commander& commander, Deed deed, int subject, Coun
     if (!commander.isPlayer())
         return;
     commander.deeds[deed][subject] += count;
+    today(world, commander).deeds[deed][subject] += count;
+    if (commander.lesson.isOpen)
+        commander.lesson.deeds[deed][subject] += count;
     for (const auto& [newsworthy, headline] : Headlines) {
         if (deed == newsworthy)
             commander.news.push_back({world.now, headline});
@@ -27,12 +30,12 @@ void recordDeed(World& world, Commander& commander, Deed deed, int subject, Coun
     keepNewest(commander.news, MaxNews);
 }
 
-Count timesDone(const Commander& commander, Deed deed)
+Count timesDone(const Tally& tally, Deed deed, std::optional<int> subject)
 {
     Count times = 0;
-    if (const auto found = commander.deeds.find(deed); found != commander.deeds.end()) {
-        for (const auto& [subject, count] : found->second)
-            times += count;
+    if (const auto found = tally.find(deed); found != tally.end()) {
+        for (const auto& [doneTo, count] : found->second)
+            times += !subject || doneTo == *subject ? count : 0;
     }
     return times;
 }

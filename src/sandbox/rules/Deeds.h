@@ -7,8 +7,8 @@ namespace quarn::sandbox {
 /// The one place through which everything that a commander achieves is reported.
 void recordDeed(World& world, Commander& commander, Deed deed, int subject = 0, Count count = 1);
 
-/// How often the deed has been done, whatever its subject.
-Count timesDone(const Commander& commander, Deed deed);
+/// How often the deed has been done, to one subject or to any.
+Count timesDone(const Tally& tally, Deed deed, std::optional<int> subject = {});
 
 /// The counters of the current day.
 Today& today(const World& world, Commander& commander);

@@ -1,6 +1,7 @@
 #include "sandbox/rules/Newcomer.h"
 
 #include "sandbox/rules/Bag.h"
+#include "sandbox/rules/Deeds.h"
 #include "sandbox/rules/Economy.h"
 #include "sandbox/rules/Galaxy.h"
 #include "sandbox/rules/Genesis.h"
@@ -86,6 +87,7 @@ Commander& createCommander(World& world, int account, std::string name, int port
                   {Fleet_Recycler, 2},
                   {guardUnit(Guard_RocketLauncher), 5},
                   {guardUnit(Guard_LargeShield), 2}};
+    today(world, commander).hasLoggedIn = true;
     welcome(world, commander);
     return commander;
 }
@@ -112,6 +114,7 @@ void makeVeteran(World& world, Commander& commander)
         colony.units = {{Fleet_LightFighter, 100}, {Fleet_LargeCargo, 20}, {guardUnit(Guard_LightLaser), 30}};
     }
 
+    commander.lesson = {};
     commander.developmentScore += 400'000;
     commander.battleScore += 60'000;
     commander.cores += 490'000;

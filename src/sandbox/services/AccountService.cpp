@@ -3,6 +3,7 @@
 #include "sandbox/Platform.h"
 #include "sandbox/rules/Deeds.h"
 #include "sandbox/rules/Newcomer.h"
+#include "sandbox/rules/Tasks.h"
 #include "sandbox/services/Services.h"
 
 namespace quarn::sandbox {
@@ -97,6 +98,8 @@ Value registerCommander(Call& call)
     Commander& commander = createCommander(call.world, call.account(), name, portraitOf(call, 1));
     if (call.options.veterans)
         makeVeteran(call.world, commander);
+    else
+        beginTutorial(call.world, commander, call.options.tutorial);
     return true;
 }
 

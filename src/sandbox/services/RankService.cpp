@@ -2,6 +2,7 @@
 
 #include "sandbox/rules/Legions.h"
 #include "sandbox/rules/Standing.h"
+#include "sandbox/rules/Tasks.h"
 #include "sandbox/services/Paging.h"
 #include "sandbox/services/Services.h"
 
@@ -11,7 +12,6 @@ namespace {
 
 enum Ranking { Total, Development, Battle, Legions };
 
-constexpr int AchievementWindow = 15;
 /// Each is worn by seven military ranks.
 constexpr std::array Titles = {"新星", "先锋", "名将", "传奇"};
 
@@ -21,15 +21,13 @@ struct Entry {
     int place = 0;
 };
 
-/// Neighbours have earned an achievement for every level; players have none.
-Value achievementsOf(const Commander& commander)
+Value achievementsOf(World& world, const Commander& commander)
 {
-    const int earned = commander.isPlayer() ? 0 : std::min(2 * AchievementWindow, levelOf(commander));
-    const int window = earned >= AchievementWindow;
+    const Honours honours = honoursOf(world, commander);
     Value marks = Value::list();
-    for (int index = 0; index < AchievementWindow; ++index)
-        marks.push(Value::list({int{window * AchievementWindow + index < earned}}));
-    return marks.set("showtype", window);
+    for (const bool isEarned : honours.isEarned)
+        marks.push(Value::list({int{isEarned}}));
+    return marks.set("showtype", honours.group);
 }
 
 Value commanderPage(World& world, Count ranking, std::string_view words, int page)
@@ -53,7 +51,7 @@ Value commanderPage(World& world, Count ranking, std::string_view words, int pag
                               {"ico", commander.portraitPath()},
                               {"score", entry.score},
                               {"league", world.legionNameOf(commander)},
-                              {"honour", achievementsOf(commander)}});
+                              {"honour", achievementsOf(world, commander)}});
     });
 }
 

@@ -1,10 +1,12 @@
 // The full snapshot and the lighter refresh.
 
+#include "sandbox/rules/Deeds.h"
 #include "sandbox/rules/Economy.h"
 #include "sandbox/rules/Facilities.h"
 #include "sandbox/rules/Galaxy.h"
 #include "sandbox/rules/Neighbours.h"
 #include "sandbox/rules/Standing.h"
+#include "sandbox/rules/Tasks.h"
 #include "sandbox/rules/Units.h"
 #include "sandbox/services/ReportRows.h"
 #include "sandbox/services/Services.h"
@@ -120,12 +122,14 @@ Value planetRecord(World& world, const Planet& planet)
     });
 }
 
-Value userRecord(const World& world, const Commander& me)
+Value userRecord(World& world, Commander& me)
 {
+    // This opens the gift packs. On the day of a commander's creation that is left to the tutorial.
+    const bool isFirstToday = !std::exchange(today(world, me).hasLoggedIn, true);
     const Count disguise = secondsUntil(me.disguisedUntil, world.now);
     return Value::record({
         {"time", timeText(world.now)},
-        {"iflogin", 0},
+        {"iflogin", int{isFirstToday}},
         {"hero_id", me.portrait},
         {"ico", me.portraitPath()},
         {"moneyPoint", me.cores},
@@ -137,8 +141,8 @@ Value userRecord(const World& world, const Commander& me)
         {"addfood", me.compensation.hh},
         {"unfake_time", me.disguise == 1 ? disguise : 0},
         {"fake_time", me.disguise == 0 ? disguise : 0},
-        {"taskid", -1},
-        {"taskstatus", 2},
+        {"taskid", tutorialTaskID(me)},
+        {"taskstatus", static_cast<int>(tutorialStatus(world, me))},
         {"hastask", 0},
     });
 }

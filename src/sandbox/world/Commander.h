@@ -94,6 +94,19 @@ struct Application {
     QUARN_STORED(legion, time)
 };
 
+/// How often each deed was done, by subject.
+using Tally = std::map<Deed, std::map<int, Count>>;
+
+/// The tutorial's current task.
+struct Lesson {
+    bool isOpen = false;
+    int task = 0;
+    bool isAccepted = false;
+    /// Since the task was offered.
+    Tally deeds;
+    QUARN_STORED(isOpen, task, isAccepted, deeds)
+};
+
 /// What starts afresh every day.
 struct Today {
     int day = 0;
@@ -101,7 +114,11 @@ struct Today {
     Count paidRaids = 0;
     double resourcesBought = 0;
     std::set<int> gifts;
-    QUARN_STORED(day, raids, paidRaids, resourcesBought, gifts)
+    bool hasLoggedIn = false;
+    Tally deeds;
+    /// How many of the gifts for daily tasks are taken.
+    int taskGifts = 0;
+    QUARN_STORED(day, raids, paidRaids, resourcesBought, gifts, hasLoggedIn, deeds, taskGifts)
 };
 
 /// A player's commander, or one of the neighbours that the sandbox plays.
@@ -153,13 +170,15 @@ struct Commander {
     std::vector<Mail> mails;
     std::vector<Report> reports;
     std::vector<News> news;
-    /// How often each deed was done, by subject.
-    std::map<Deed, std::map<int, Count>> deeds;
+    Tally deeds;
+    Lesson lesson;
+    /// Those that have been paid.
+    std::set<int> achievements;
 
     QUARN_STORED(id, account, name, portrait, seenAt, developmentScore, battleScore, disguise, disguisedUntil, cores,
                  giftMoney, shards, reputation, medals, bag, techs, refits, orders, yuanPaid, vipUntil, gifts,
                  redeemedCodes, nextShipDealAt, policies, compensation, today, membership, application, friends,
-                 suitors, blocked, bookmarks, lastMissionSeen, mails, reports, news, deeds)
+                 suitors, blocked, bookmarks, lastMissionSeen, mails, reports, news, deeds, lesson, achievements)
 
     bool isPlayer() const { return account != 0; }
     Count score() const { return developmentScore + battleScore; }
