@@ -77,6 +77,9 @@
 #include "game/view/rank/RankList.h"
 
 // Tasks
+#include "game/view/achievement/AchievementList.h"
+#include "game/view/task/Daily.h"
+#include "game/view/task/TaskDetail.h"
 
 namespace quarn {
 
@@ -160,6 +163,9 @@ std::vector<ScreenRoute> screenRoutes()
         {Constants::DO_RANKDETAIL, mediatorClass<RankDetail>()},
 
         // Tasks
+        {Constants::DO_DAILY, mediatorClass<Daily>()},
+        {Constants::DO_TASKDETAIL, mediatorClass<TaskDetail>()},
+        {Constants::DO_ACHIEVEMENT, mediatorClass<AchievementList>()},
     };
 }
 
