@@ -249,6 +249,8 @@ void View::doPause1()
 
 void View::doPause2()
 {
+    if (m_main)
+        m_main->resetTutorial();
     Model::loginProxy()->stop();
     Model::chatProxy()->stop();
     Model::buildRowProxy()->stop();

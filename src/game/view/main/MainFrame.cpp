@@ -9,6 +9,7 @@
 #include "game/view/main/Console.h"
 #include "game/view/main/Info.h"
 #include "game/view/main/MainMenu.h"
+#include "game/view/task/TaskNew.h"
 #include "runtime/library/Library.h"
 
 namespace quarn {
@@ -18,6 +19,7 @@ MainFrame::MainFrame(const Actions& actions)
     // The panels hear each completion in this order.
     , m_panels{make<Console>(clip().clip("console")), make<Background>(clip().clip("background")),
                make<BuildList>(clip().clip("buildList")), make<Info>(clip().clip("info"))}
+    , m_taskNew(make<TaskNew>(&clip()))
     , m_chatAni(clip().clip("chatAni"))
     , m_mailAni(clip().clip("mailAni"))
     , m_eventAni(clip().clip("eventAni"))
@@ -42,6 +44,13 @@ MainFrame::MainFrame(const Actions& actions)
 
     DisplayObjectMap::addDisplayObject("Main.menu", m_menu);
     DisplayObjectMap::addDisplayObject("Main.mc", &clip());
+}
+
+MainFrame::~MainFrame() = default;
+
+void MainFrame::resetTutorial()
+{
+    m_taskNew->reset();
 }
 
 void MainFrame::updateAni()

@@ -9,6 +9,8 @@
 
 namespace quarn {
 
+class TaskNew;
+
 /// The main screen: its panels, buttons, badges, chat line and menu. `View` builds it once and tells it what to show.
 class MainFrame : public ClipMediator {
 public:
@@ -20,7 +22,10 @@ public:
     };
 
     explicit MainFrame(const Actions& actions);
+    ~MainFrame() override;
 
+    /// For a logout.
+    void resetTutorial();
     /// Lights the badges by the news of the last refresh.
     void updateAni();
     /// Shows the newest of the lines.
@@ -31,6 +36,7 @@ private:
     Listener opener(const Badge& badge, std::string_view screen);
 
     std::vector<Ref<Mediator>> m_panels;
+    Ref<TaskNew> m_taskNew;
     Badge m_chatAni;
     Badge m_mailAni;
     Badge m_eventAni;
