@@ -1,0 +1,123 @@
+#include "game/model/Model.h"
+#include "game/model/TaskProxy.h"
+#include "game/view/task/TutorialTest.h"
+#include "sandbox/rules/TaskTables.h"
+
+namespace quarn::test {
+namespace {
+
+using testing::EndsWith;
+using testing::HasSubstr;
+
+/// Plays a chain against the sandbox by doing only what the screen tells a player.
+class ChainsTest : public TutorialTest {
+protected:
+    void playChain(sandbox::Tutorial chain, int first, int last)
+    {
+        settings.tutorial = chain;
+        enterGame(Start::Newcomer);
+        for (int id = first; id <= last; ++id)
+            ASSERT_NO_FATAL_FAILURE(playTask(id)) << "task " << id;
+
+        EXPECT_FALSE(hasPanel() || has("taskBtn"));
+        ASSERT_TRUE(has("Guide_MainMC/spot"));
+        expectFinished("pointer-daily");
+        follow();
+        EXPECT_TRUE(has("Daily_MC"));
+        tap("Daily_MC/closeBtn");
+        EXPECT_EQ(pointer(), "");
+    }
+
+    int speedUps = 0;
+
+private:
+    /// The longest that a task may keep the player waiting, and a beat of the client's countdown.
+    static constexpr Millis Patience = 32'000;
+
+    static bool isDone() { return Model::taskProxy()->getCurrentNewTask()->getStateID() == Task::STATE_DONE; }
+
+    void playTask(int id)
+    {
+        ASSERT_TRUE(hasPanel());
+        ASSERT_EQ(text("Guide_MC/nameTxt"), make<Task>(id, Task::TYPE_NEW)->getName());
+        readPanel(concat("task-", id));
+        tap("Guide_MC/nextBtn");
+
+        Millis waited = 0;
+        for (int step = 0; !isDone(); ++step) {
+            ASSERT_LT(step, 200);
+            ASSERT_EQ(message(), "");
+            if (has("spot")) {
+                ASSERT_NO_FATAL_FAILURE(followPointer());
+                waited = 0;
+            } else if (id >= 39 && !hasPanel()) {
+                tap("taskBtn");
+            } else if (hasPanel() && text("Guide_MC/descTxt").find("点击前往") != std::string::npos) {
+                followLink(id);
+                waited = 0;
+            } else {
+                wait(1000);
+                ASSERT_LE(waited += 1000, Patience) << text("");
+            }
+        }
+
+        ASSERT_TRUE(isOnMainScreen() && !isBusy() && message().empty() && pointer().empty());
+        readPanel(concat("task-", id, "-done"));
+        EXPECT_THAT(text("Guide_MC/descTxt"), EndsWith(sandbox::tutorialTasks().at(id).reward.text()));
+        tap("Guide_MC/nextBtn");
+    }
+
+    void readPanel(const std::string& name)
+    {
+        skipTyping();
+        expectFinished(name);
+    }
+
+    void followPointer()
+    {
+        const std::string label = pointer();
+        if (const std::string name = concat(find("spot").parent()->symbolName(), '-', label);
+            m_seen.insert(name).second)
+            expectFinished(name);
+        const std::string next = follow();
+        if (label == "lijin") {
+            EXPECT_THAT(confirm(), HasSubstr("星核"));
+            ++speedUps;
+        } else if (label != "left" && label != "right") {
+            ASSERT_NE(next, label) << "the pointer misses its control";
+        }
+    }
+
+    void followLink(int id)
+    {
+        tapWords("Guide_MC/descTxt", "点击前往");
+        if (id != 42)
+            return tap("Build_DetailMC/updateBtn");
+        for (const char* control : {"Map_CellMC[2]", "=殖民", "=全部出动", "=出征"})
+            tap(control);
+    }
+
+    std::set<std::string> m_seen;
+};
+
+TEST_F(ChainsTest, TheShortChainLeadsANewCommanderToTheDailyTasks)
+{
+    playChain(sandbox::Tutorial::Short, 33, 42);
+    EXPECT_EQ(speedUps, 0);
+}
+
+TEST_F(ChainsTest, TheLongChainLeadsANewCommanderToTheDailyTasks)
+{
+    playChain(sandbox::Tutorial::Long, 0, 31);
+    EXPECT_EQ(speedUps, 21);
+}
+
+TEST_F(ChainsTest, AVeteranHasNoTutorial)
+{
+    settings.tutorial = sandbox::Tutorial::Short;
+    enterGame(Start::Veteran);
+    EXPECT_FALSE(hasPanel() || has("taskBtn") || has("spot"));
+}
+
+} // namespace
+} // namespace quarn::test
