@@ -1,4 +1,6 @@
 #include "game/ScreenRoutes.h"
+#include "game/model/core/Constants.h"
+#include "game/model/core/Task.h"
 #include "play/GameTest.h"
 #include "play/Roads.h"
 #include "play/Tour.h"
@@ -20,8 +22,7 @@ protected:
         wait(500);
         EXPECT_FALSE(isBusy());
         EXPECT_TRUE(message().empty() || road.name == "Logout") << message();
-        if (road.name != "RankDetail") // until the achievements have names
-            expectFinished(concat(GetParam(), '-', road.name));
+        expectFinished(concat(GetParam(), '-', road.name));
         if (const DisplayObject* screen = topScreen())
             m_seen.emplace(screen, screen->symbolName());
     }
@@ -48,6 +49,11 @@ TEST_P(Gallery, EveryScreenIsReachedAndLooksFinished)
         visit(road);
         ASSERT_TRUE(findWayToMainScreen()) << road.name;
     }
+    // No tap opens this one.
+    send(Constants::DO_TASKDETAIL, make<Task>(35, Task::TYPE_NEW));
+    visit({"TaskDetail", "Task_DetailMC/nameTxt"});
+    ASSERT_TRUE(findWayToMainScreen());
+
     gateway.answer("loginService.user", "new");
     visit({"Login-new-commander", "@Login; startBtn"});
     expectEveryScreenSeen();

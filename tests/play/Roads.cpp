@@ -144,6 +144,10 @@ constexpr Road Roads[] = {
     {"RankList-legions",     "@RankList; tab3"},
     {"RankDetail",           "@RankList; Rank_CellMC"},
 
+    {"Daily",               "menu 每日"},
+    {"AchievementList",     "menu 成就"},
+    {"AchievementList-tip", "@AchievementList; c0/a0"},
+
     {"Logout",        "pauseBtn"},
     {"Login",         "@Logout; OK"},
     {"Login-servers", "@Login; serverBtn"},
