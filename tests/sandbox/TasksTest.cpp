@@ -1,4 +1,5 @@
 #include "sandbox/Player.h"
+#include "sandbox/rules/Galaxy.h"
 #include "support/Folders.h"
 
 namespace quarn::sandbox {
@@ -39,6 +40,29 @@ TEST(SandboxTasks, ATutorialTaskIsPaidOnceWhenItIsDoneAndSurvivesARestart)
 
     player.ask("loginService.duihuan", {"VETERAN"});
     EXPECT_EQ(player.snapshot()["user"]["taskid"], Value(-1));
+}
+
+TEST(SandboxTasks, RuinsSweptUpBeforehandAreBackWhenATaskAsksForThem)
+{
+    const test::TempDir folder;
+    const Options options{.dataDir = folder.path(), .tutorial = Tutorial::Short};
+    {
+        Table table(options);
+        Player player(table, "甲");
+    }
+    {
+        const WorldFile file(options.dataDir);
+        World world = file.load().value();
+        world.commander("甲").lesson.task = 38;
+        visitPlanet(world, {1, 100, NpcSlot})->ruins = {};
+        ASSERT_TRUE(file.save(world));
+    }
+    Table table(options);
+    Player player(table, "甲");
+    EXPECT_EQ(lessonOf(player), "38:1");
+    const Value npc = player.call("starMapService.getMap", {1, 100, 4, 1, 100, "甲"})[3];
+    EXPECT_EQ(npc["position"], Value("1:100:6"));
+    EXPECT_EQ(npc["HasRelic"], Value(1));
 }
 
 TEST(SandboxTasks, DailyTasksPayEachGiftOnceAndStartAfreshWithTheDay)

@@ -1,5 +1,6 @@
 #include "sandbox/rules/Tasks.h"
 
+#include "sandbox/rules/Galaxy.h"
 #include "sandbox/rules/Post.h"
 #include "sandbox/rules/Standing.h"
 #include "sandbox/rules/TaskTables.h"
@@ -12,6 +13,7 @@ namespace {
 
 constexpr int FirstOfLongChain = 0;
 constexpr int FirstOfShortChain = 33;
+constexpr int SalvageTasks[] = {4, 38};
 
 /// With these no task waits for a requirement, and no checklist grows tedious.
 constexpr std::pair<BuildingID, int> HeadStart[] = {{Building_ResearchLab, 3},
@@ -61,6 +63,16 @@ TaskStatus tutorialStatus(World& world, const Commander& commander)
     if (tutorialTasks().at(id).goal.isMet(world, commander, commander.lesson.deeds))
         return TaskStatus::Done;
     return commander.lesson.isAccepted ? TaskStatus::Accepted : TaskStatus::Offered;
+}
+
+void provideForTutorialTask(World& world, const Commander& commander)
+{
+    if (std::ranges::count(SalvageTasks, tutorialTaskID(commander)) == 0
+        || tutorialStatus(world, commander) == TaskStatus::Done)
+        return;
+    const Place& home = world.homeOf(commander.name).place;
+    if (Planet* npc = world.findPlanet({home.x, home.y, NpcSlot}); npc && npc->ruins.total() == 0)
+        npc->ruins = npcPlanet(world, npc->place).ruins;
 }
 
 void finishTutorialTask(World& world, Commander& commander)

@@ -15,6 +15,8 @@ void beginTutorial(World& world, Commander& commander, Tutorial chain);
 /// -1 and `Rewarded` when there is none.
 int tutorialTaskID(const Commander& commander);
 TaskStatus tutorialStatus(World& world, const Commander& commander);
+/// Puts back the ruins that the current task points at, should somebody have swept them up beforehand.
+void provideForTutorialTask(World& world, const Commander& commander);
 /// Pays the current task, which must be done, and offers the next.
 void finishTutorialTask(World& world, Commander& commander);
 

@@ -24,6 +24,7 @@ Value listTasks(Call& call)
     Value rows = Value::list();
     Honours honours;
     if (type == TutorialType) {
+        provideForTutorialTask(call.world, me);
         rows.push(taskRow(tutorialTaskID(me), tutorialStatus(call.world, me)));
     } else if (type == AchievementType) {
         // No method claims an achievement. Should a crash lose this payment, the next look makes it again.
