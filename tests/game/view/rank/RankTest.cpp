@@ -81,6 +81,7 @@ TEST_F(RankTest, TheCardShowsTheRowAndReachesThePlayerWithoutTheTitle)
     const auto& sheet = static_cast<MovieClip&>(find("Rank_AchievementTip"));
     for (const auto& [badge, frame] : {std::pair("a0/a14", 2), {"a1/a0", 1}, {"a1/a1", 2}, {"a1/a2", 1}})
         EXPECT_EQ(sheet.clip(badge)->currentFrame(), frame) << badge;
+    expectFinished("ranking-card");
 
     gateway.answer("addFriend", true);
     tap("addBtn");
