@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+
 namespace {
 
 /// Fails a test during which an exception left a handler.
@@ -24,6 +26,7 @@ int main(int argc, char** argv)
     // No test touches the user's data, speakers or browser.
     const quarn::test::TempDir dataDir;
     quarn::Device::setDataDir(dataDir.path());
+    setenv("XDG_DATA_HOME", dataDir.path().c_str(), 1); // for the programs that a test starts
     quarn::Device::setBrowser([] {});
     quarn::Sound::setEnabled(false);
     return RUN_ALL_TESTS();
