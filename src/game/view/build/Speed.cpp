@@ -150,17 +150,21 @@ void Speed::offer(int tier)
         return MessageBox::open(LocaleManager::getString(currency.shortID), MessageBox::BOTH,
                                 [] { sendNotification(Constants::DO_RECHARGE); });
     MessageBox::open(LocaleManager::getString(currency.confirmID, price), MessageBox::BOTH,
-                     {this, [this, propType = currency.firstPropType + tier] { speedUp(propType); }});
+                     {this, [this, tier, price] { speedUp(tier, price); }});
 }
 
-void Speed::speedUp(int propType)
+void Speed::speedUp(int tier, double agreedPrice)
 {
     // The job may have ended while the player thought it over.
     if (!m_job)
         return;
+    // Or its time has fallen into a dearer band.
+    if (priceOf(tier) > agreedPrice)
+        return offer(tier);
+
     m_job->removeTickerListener({this, &Speed::showPrices});
     Progress::open();
-    Model::buildRowProxy()->speedUp(m_job, propType);
+    Model::buildRowProxy()->speedUp(m_job, CURRENCIES[m_moneyCbo->getSelectedIndex()].firstPropType + tier);
 }
 
 void Speed::_onReloaded()

@@ -29,7 +29,7 @@ private:
     void showCurrency();
     double priceOf(int tier) const;
     void offer(int tier);
-    void speedUp(int propType);
+    void speedUp(int tier, double agreedPrice);
 
     void _onReloaded();
     void _onSpedUp();

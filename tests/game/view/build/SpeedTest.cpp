@@ -121,6 +121,17 @@ TEST_F(SpeedTest, ThePriceFollowsTheTimeAgainAfterARefusal)
     EXPECT_EQ(text("moneyTxt"), "4");
 }
 
+TEST_F(SpeedTest, AsksAgainWhenThePriceRoseDuringTheQuestion)
+{
+    openOnMine(3602);
+    tap("x3");
+    wait(4000);
+    EXPECT_THAT(confirm(), HasSubstr(" 120 "));
+    EXPECT_THAT(commands(), IsEmpty());
+    EXPECT_THAT(confirm(), HasSubstr(" 180 "));
+    EXPECT_THAT(commands(), testing::SizeIs(1));
+}
+
 TEST_F(SpeedTest, SendsNothingForAJobThatEndedDuringTheQuestion)
 {
     openOnMine(3);
