@@ -5,12 +5,11 @@
 
 namespace quarn {
 
-PaidDialog::PaidDialog(std::string_view symbol, const Outcome& outcome, OnReload onReload)
+PaidDialog::PaidDialog(std::string_view symbol, const Outcome& outcome)
     : ActionDialog(symbol, outcome)
 {
-    if (onReload == OnReload::Show)
-        listen(
-            {{LoginProxy::DOLOGINCOMPLETED, &PaidDialog::show}, {LoginProxy::GETREFRESHCOMPLETED, &PaidDialog::show}});
+    listen({{LoginProxy::DOLOGINCOMPLETED, &PaidDialog::_onReloaded},
+            {LoginProxy::GETREFRESHCOMPLETED, &PaidDialog::_onReloaded}});
 }
 
 void PaidDialog::show()

@@ -12,10 +12,7 @@ public:
     void onClose(const Notification&) override { reset(); }
 
 protected:
-    /// Whether a reload or refresh repaints the open dialog.
-    enum class OnReload { Show, Ignore };
-
-    PaidDialog(std::string_view symbol, const Outcome& outcome, OnReload onReload = OnReload::Show);
+    PaidDialog(std::string_view symbol, const Outcome& outcome);
 
     virtual double price() const = 0;
     /// Checks the inputs, opens the busy popup and sends the command. The balance covers the price.
@@ -25,6 +22,7 @@ protected:
     virtual void show();
     /// Puts the inputs back to how they start.
     virtual void resetInputs() {}
+    virtual void _onReloaded() { show(); }
     void afterSuccess() override;
 
     /// Paints the balance, in red already when the action would use it up.

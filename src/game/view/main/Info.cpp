@@ -13,7 +13,9 @@
 namespace quarn {
 
 Info::Info(MovieClip* mc)
-    : ClipMediator(mc, {{LoginProxy::DOLOGINCOMPLETED, &Info::paint}, {LoginProxy::GETREFRESHCOMPLETED, &Info::paint}})
+    : ClipMediator(mc, {{LoginProxy::DOLOGINCOMPLETED, &Info::paint},
+                        {LoginProxy::GETREFRESHCOMPLETED, &Info::paint},
+                        {StarProxy::CHANGENAMESUCCESS, &Info::paint}})
     , m_portrait(Icon::createIconOnStage(clip().child("portrait")))
     , m_barWidth(toInt(clip().child("metalBar")->width()))
 {}

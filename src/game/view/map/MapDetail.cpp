@@ -72,6 +72,11 @@ MapDetail::MapDetail()
     button("friendBtn", {this, &MapDetail::_onAddFriend});
     button("addBtn", {this, &MapDetail::_onAddBookmark});
     button("deleteBtn", {this, &MapDetail::_onDeleteBookmark});
+    // The dialog that covered this screen may have made the moon.
+    clip().addEventListener(Event::ADDED_TO_STAGE, {this, [this] {
+                                                        if (m_star)
+                                                            showFacts();
+                                                    }});
     DisplayObjectMap::addDisplayObject("MapDetail.mc", &clip());
 }
 

@@ -22,8 +22,7 @@ void showFault(const Value& fault)
 } // namespace
 
 BuyAssets::BuyAssets()
-    : PaidDialog("BuyAssets_MC", {StarProxy::BUYASSETSSUCCESS, StarProxy::BUYASSETSFAILED, "Money.BUYASSETSSUCCESS"},
-                 OnReload::Ignore)
+    : PaidDialog("BuyAssets_MC", {StarProxy::BUYASSETSSUCCESS, StarProxy::BUYASSETSFAILED, "Money.BUYASSETSSUCCESS"})
 {
     for (int id = 0; Ref<IntAmountInput> & amount : m_amounts) {
         amount = IntAmountInput::createIntAmountInputOnStage(clip().child(STOCK_PARTS[id++]), 0, 0, MaxReal);
@@ -36,11 +35,16 @@ BuyAssets::~BuyAssets() = default;
 
 void BuyAssets::onOpen(const Notification&)
 {
+    _onReloaded();
+    Progress::open();
+    queryQuota();
+}
+
+void BuyAssets::_onReloaded()
+{
     show();
     if (total() == 0)
         field("needTxt")->setNumber(0);
-    Progress::open();
-    queryQuota();
 }
 
 double BuyAssets::total() const

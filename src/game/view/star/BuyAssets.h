@@ -24,6 +24,7 @@ private:
     void show() override;
     void resetInputs() override;
     void afterSuccess() override;
+    void _onReloaded() override;
     void queryQuota();
 
     void _onQuota(const Value& answer);

@@ -24,4 +24,10 @@ void BuyMoon::_onAction()
     Model::starProxy()->buyMoon(m_star);
 }
 
+void BuyMoon::afterSuccess()
+{
+    // The planet is the galaxy map's own record, which no reload touches.
+    m_star->setHasMoon(true);
+}
+
 } // namespace quarn

@@ -17,6 +17,7 @@ public:
 
 private:
     void _onAction() override;
+    void afterSuccess() override;
 
     Ref<Star> m_star;
 };

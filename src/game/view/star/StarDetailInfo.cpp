@@ -57,6 +57,8 @@ StarDetailInfo::StarDetailInfo()
     for (const auto& [part, notification] : ACTIONS)
         buttonTo(part, notification);
     m_switcher->addSelectionChangedListener({this, &StarDetailInfo::_onPick});
+    // A dialog that covered the hub may have changed the planet.
+    clip().addEventListener(Event::ADDED_TO_STAGE, {this, &StarDetailInfo::setMediorValue});
     DisplayObjectMap::addDisplayObject("StarDetailInfo.mc", &clip());
 }
 

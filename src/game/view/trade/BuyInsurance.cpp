@@ -46,6 +46,8 @@ BuyInsurance::BuyInsurance(DisplayObject* mc)
     m_list->setVerticalGap(8);
     m_plans->addSelectionChangedListener({this, &BuyInsurance::show});
     button("doBtn", {this, &BuyInsurance::_onBuy});
+    // The market comes back on this page without opening it, and by then the balance may be another.
+    clip().addEventListener(Event::ADDED_TO_STAGE, {this, &BuyInsurance::show});
 }
 
 BuyInsurance::~BuyInsurance() = default;

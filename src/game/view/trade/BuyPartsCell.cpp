@@ -16,8 +16,7 @@ double partsCellPrice(int lockedCells)
 
 BuyPartsCell::BuyPartsCell()
     : PaidDialog("BuyPartsCell_MC",
-                 {StarProxy::BUYPARTSCELLSUCCESS, StarProxy::BUYPARTSCELLFAILED, "Money.BUYPARTSCELLSUCCESS"},
-                 OnReload::Ignore)
+                 {StarProxy::BUYPARTSCELLSUCCESS, StarProxy::BUYPARTSCELLFAILED, "Money.BUYPARTSCELLSUCCESS"})
 {}
 
 void BuyPartsCell::onOpen(const Notification& notification)

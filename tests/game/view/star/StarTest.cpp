@@ -102,6 +102,8 @@ TEST_F(StarTest, EachPaidActionChargesThePriceThatItShows)
         EXPECT_EQ(number("moneyTxt"), before - action.price);
         tap("cancelBtn");
     }
+    EXPECT_THAT(text("sizeTxt"), EndsWith("/420"));
+    EXPECT_THAT(text("endLocCbo"), testing::HasSubstr(star().getLocation().format()));
 }
 
 TEST_F(StarTest, ABalanceEqualToThePriceIsEnough)
@@ -164,7 +166,7 @@ TEST_F(StarTest, AMoveTakesOnlyCoordinatesThatFit)
     EXPECT_EQ(text("xTxt"), "");
 }
 
-TEST_F(StarTest, RenamingAndMakingAMoon)
+TEST_F(StarTest, ANewNameShowsInTheDialogTheHubAndTheHeader)
 {
     tap("changeNameBtn");
     expectRefused("doBtn", "请输入星球名称");
@@ -174,20 +176,37 @@ TEST_F(StarTest, RenamingAndMakingAMoon)
     EXPECT_THAT(commands(), ElementsAre(call("loginService.rename", Commander, Home, "曙光星")));
     EXPECT_EQ(confirm(), "星球改名成功");
     EXPECT_EQ(text("nameTxt"), "曙光星");
+    tap("cancelBtn");
+    EXPECT_EQ(text("endLocCbo"), "曙光星[1:100:4]");
+    tap("closeBtn");
+    EXPECT_EQ(text("info/nameTxt"), "曙光星");
+}
 
-    const Ref<Star> colony = Model::starProxy()->getStarList()[1];
-    const double before = cores();
-    send(Constants::DO_BUYMOON, colony);
+TEST_F(StarTest, AMoonIsMadeFromTheGalaxyMap)
+{
+    tap("closeBtn");
+    openMenu("星系图");
+    tap("Map_CellMC[4]");
+    tap("moonBtn");
     expectFinished("BuyMoon");
+    EXPECT_THAT(text("BuyMoon_MC"), testing::HasSubstr("1000星核"));
+    const double before = cores();
+    commands();
     tap("doBtn");
-    EXPECT_THAT(commands(), ElementsAre(call("loginService.getMoon", Commander, colony->getLocation().format())));
+    EXPECT_THAT(commands(), ElementsAre(call("loginService.getMoon", Commander, "1:100:5")));
     EXPECT_EQ(confirm(), "制造月球成功！");
     EXPECT_EQ(cores(), before - 1000);
+    tap("cancelBtn");
+    EXPECT_EQ(text("moonTxt"), "有");
 }
 
 TEST_F(StarTest, BoughtResourcesKeepTheirPriceWhileTheOrderStands)
 {
     tap("buyBtn");
+    tap("chargeBtn");
+    tap("Recharge_CellMC[0]");
+    confirm();
+    EXPECT_EQ(text("moneyTxt"), "505000");
     EXPECT_EQ(text("needTxt"), "0");
     expectRefused("doBtn", "请输入要购买的资源数量");
     fill("hh", "3000000000000");

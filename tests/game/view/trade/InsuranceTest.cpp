@@ -69,8 +69,9 @@ TEST_F(InsuranceTest, TheLastCoresShowRedAndStillBuy)
     send(Constants::DO_TRADE, {}, "buyInsurance");
     choose("cbo", Plans, 1);
     expectRefused("doBtn", RechargeOffer);
-    tap("closeBtn");
     refreshWith("moneyPoint", 1000);
+    tap("closeBtn");
+    EXPECT_EQ(text("moneyTxt"), "1000");
     EXPECT_EQ(color("moneyTxt"), Red);
     tap("doBtn");
     EXPECT_EQ(confirm(), "购买保单成功！");
