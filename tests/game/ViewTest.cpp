@@ -53,6 +53,8 @@ TEST_F(Shell, ScreensStackAndBackTakesThemOffOneByOne)
     key(Key::Back);
     EXPECT_TRUE(isOnMainScreen());
 
+    send("doChina");
+    EXPECT_TRUE(isOnMainScreen()) << "without a building the dialog closes itself, and Back must not find it";
     key(Key::Back);
     EXPECT_EQ(message(), "确定退出登录当前的帐号吗？");
     key(Key::Back);

@@ -47,6 +47,68 @@ TEST_F(Economy, ARefusedMoveCostsNothingAndKeepsItsInputs)
     EXPECT_EQ(text("moneyTxt"), "8000");
 }
 
+TEST_F(Economy, OrdersAndSpeedUpsCostWhatTheyShow)
+{
+    enterGame();
+    for (const std::string tier : {"x1", "x3", "n2", "n3", "n0"}) {
+        SCOPED_TRACE(tier);
+        const double metal = number("info/metalTxt");
+        openFacility(2, "护卫舰");
+        const double cost = 50'000 * number("costs/metalTxt");
+        fill("inputTxt", "50000");
+        tap("buildBtn");
+        EXPECT_NEAR(number("info/metalTxt"), metal - cost, 1000) << "the mines go on working";
+
+        const char* balance = tier[0] == 'x' ? "info/moneyTxt" : "info/lijinTxt";
+        const double before = number(balance);
+        tap("buildList/c0");
+        if (!has(tier))
+            choose("moneyCbo", "StarDetail_MoneyCboMC", 0);
+        wait(40'000);
+        tap(tier);
+        const double price = parseNumber(split(confirm(), " ").at(1));
+        ASSERT_TRUE(findWayToMainScreen());
+        EXPECT_EQ(number(balance), before - price);
+    }
+}
+
+TEST_F(Economy, AClaimPaysWhatTheBattleReportShowsAsLost)
+{
+    enterGame();
+    openMenu("星系图");
+    tap("Map_CellMC[1]");
+    tap("attackBtn");
+    fill("amountInput", "2000");
+    tap("battleBtn");
+    confirm();
+    wait(120'000);
+    ASSERT_TRUE(findWayToMainScreen());
+    tap("reportBtn");
+    tap("Report_CellMC");
+    tap("insuranceBtn");
+    const double lost = number("metalTxt");
+    EXPECT_GT(lost, 0);
+
+    tap("doBtn");
+    confirm();
+    choose("cbo", "Trade_BuyInsuranceCboMC", 2);
+    tap("doBtn");
+    EXPECT_EQ(confirm(), "购买保单成功！");
+    tap("closeBtn");
+    tap("doBtn");
+    EXPECT_EQ(confirm(), "理赔成功！您确定立即补充资源吗?");
+    EXPECT_EQ(number("metalTxt"), lost);
+
+    const double stock = number("mTxt");
+    tap("doBtn");
+    EXPECT_EQ(confirm(), "补充资源成功！");
+    EXPECT_NEAR(number("mTxt"), stock + lost, 100) << "the mines go on working";
+    EXPECT_EQ(text("metalTxt"), "0");
+    tap("closeBtn");
+    tap("doBtn");
+    EXPECT_EQ(confirm(), "这份保单已经理赔过了！");
+}
+
 TEST(Trading, AnOfferSoldByOneIsBoughtByTheOther)
 {
     const TempDir world, sellerHome, buyerHome;

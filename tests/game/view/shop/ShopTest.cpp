@@ -136,7 +136,12 @@ TEST_F(ShopTest, GiftPacksOfAnyStatusAndAFailedList)
 TEST_F(ShopTest, MedalsAreBoughtUpToTheBalance)
 {
     refreshWith("moneyPoint", 519);
-    send(Constants::DO_BUYMEDAL);
+    openMenu("军团");
+    tap("createBtn");
+    fill("input", "曙光远征军");
+    tap("createBtn");
+    tap("=捐献");
+    tap("buyBtn");
     expectRefused("doBtn", "请输入要购买的勋章数量");
     fill("m3/amountInput", "3000000000");
     EXPECT_EQ(text("countTxt"), "900000000000");
