@@ -24,12 +24,16 @@ endif()
 add_library(quarn_options INTERFACE)
 target_include_directories(quarn_options INTERFACE ${CMAKE_SOURCE_DIR}/src)
 target_compile_options(quarn_options INTERFACE -Wall -Wextra -Wnon-virtual-dtor -Woverloaded-virtual
-    -Wno-missing-field-initializers $<$<CXX_COMPILER_ID:GNU>:-fpch-preprocess -Wno-restrict>)
+    -Wno-missing-field-initializers $<$<CXX_COMPILER_ID:GNU>:-fpch-preprocess -Wno-restrict>
+    $<$<CXX_COMPILER_ID:Clang>:-Wno-unused-lambda-capture>)
 if(QUARN_CHECKED)
     set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
     target_compile_options(quarn_options INTERFACE -Werror ${sanitizers})
     target_compile_definitions(quarn_options INTERFACE _GLIBCXX_ASSERTIONS)
     target_link_options(quarn_options INTERFACE ${sanitizers})
+else()
+    # The optimiser of g++ 12 raises this for every move of a std::variant.
+    target_compile_options(quarn_options INTERFACE $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
 endif()
 
 set(QUARN_STANDARD_HEADERS <algorithm> <any> <array> <cmath> <cstdint> <functional> <map> <memory> <optional> <set>

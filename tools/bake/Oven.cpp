@@ -92,7 +92,7 @@ void Oven::saveLedger() const
 {
     std::string text;
     for (const auto& [output, key] : m_ledger)
-        text += key + " " + output + "\n";
+        text.append(key).append(" ").append(output).append("\n");
     if (text != readFile(m_folder / ledgerName))
         writeFile(m_folder / ledgerName, text);
 }

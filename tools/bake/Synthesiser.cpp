@@ -33,7 +33,7 @@ void play(const Voice& voice, const Note& note, int side, std::minstd_rand& rand
         const double hertz = note.hertz * std::exp2(semitones / 12);
         phase += 2 * std::numbers::pi * hertz / sampleRate;
         double value = voice.noise * (2.0 * double(random()) / double(random.max()) - 1);
-        for (size_t n = 1; n <= voice.partials.size() && double(n) * hertz < sampleRate / 2; ++n)
+        for (size_t n = 1; n <= voice.partials.size() && double(n) * hertz < sampleRate / 2.0; ++n)
             value += voice.partials[n - 1] * std::sin(double(n) * phase);
         samples[i] += float(gain * envelope(voice, note, time) * value);
     }

@@ -6,6 +6,8 @@
 #include "runtime/text/StyledText.h"
 #include "runtime/time/IntervalTimer.h"
 
+#include <algorithm>
+
 namespace quarn {
 
 class TextField;

@@ -41,7 +41,8 @@ void takeParts(Commander& commander, int part, Count count)
 {
     BagCell* cell = findBy(commander.bag, &BagCell::part, part);
     require(cell && count <= cell->count, "没有足够的零件！");
-    if ((cell->count -= count) == 0)
+    cell->count -= count;
+    if (cell->count == 0)
         *cell = {};
 }
 

@@ -79,7 +79,8 @@ void takeUnits(Units& units, const Units& taken)
 {
     for (const auto& [unit, count] : taken) {
         require(count <= countOf(units, unit), "星球上没有这么多部队！");
-        if ((units[unit] -= count) == 0)
+        units[unit] -= count;
+        if (units[unit] == 0)
             units.erase(unit);
     }
 }

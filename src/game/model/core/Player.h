@@ -51,7 +51,7 @@ public:
     bool isAdult() const { return m_adult; }
     void setVIP(int vip) { m_vip = vip; }
     int getVip() const { return m_vip; }
-    void setLocation(std::optional<Location> location) { m_location = std::move(location); }
+    void setLocation(std::optional<Location> location) { m_location = location; }
     const std::optional<Location>& getLocation() const { return m_location; }
     void setTimeState(PlayerTimeState* timeState) { m_timeState = timeState; }
     PlayerTimeState* getTimeState() const { return m_timeState; }

@@ -5,6 +5,8 @@
 #include "framework/easyui/utils/LoadIcon.h"
 #include "game/model/core/Constants.h"
 
+#include <algorithm>
+
 namespace quarn {
 
 namespace {

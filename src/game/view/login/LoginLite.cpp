@@ -71,7 +71,7 @@ void LoginLite::onOpen(const Notification&)
 
     m_background = make<LoginBG>();
     m_pages = make<ViewStack>();
-    m_pages->setPosition(UIManager::getStage()->stageWidth() / 2, UIManager::getStage()->stageHeight() / 2);
+    m_pages->setPosition(UIManager::getStage()->stageWidth() / 2.0, UIManager::getStage()->stageHeight() / 2.0);
     m_waitPage = make<LoginInit>();
     m_pages->addChild(m_waitPage);
     clip().addChild(m_background);

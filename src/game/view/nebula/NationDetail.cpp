@@ -126,10 +126,10 @@ void NationDetail::showPage()
 {
     m_listedReputation = reputation();
     std::vector<Offer> offers;
-    const auto first = static_cast<std::size_t>((m_page->getIntValue() - 1) * PageSize);
+    const auto first = static_cast<std::size_t>(m_page->getIntValue() - 1) * PageSize;
     for (std::size_t place = first; place < std::min(first + PageSize, m_parts.size()); ++place)
         offers.push_back({m_parts[place], m_listedReputation});
-    m_list->setListData(std::move(offers));
+    m_list->setListData(offers);
 }
 
 void NationDetail::_onBuy(const DataEvent& event)

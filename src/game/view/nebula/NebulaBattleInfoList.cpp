@@ -7,6 +7,8 @@
 #include "game/model/Model.h"
 #include "game/view/nebula/NebulaLooks.h"
 
+#include <algorithm>
+
 namespace quarn {
 
 namespace {

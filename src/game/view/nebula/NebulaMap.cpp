@@ -95,7 +95,7 @@ void NebulaMap::_onPage(const Notification& answer)
     if (!lairs.empty())
         lairs.pop_back();
     const Silence quiet(m_lairs);
-    m_lairs->setListData(std::move(lairs));
+    m_lairs->setListData(lairs);
 }
 
 void NebulaMap::_onPageFailed(const Notification& failure)

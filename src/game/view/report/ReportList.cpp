@@ -97,7 +97,7 @@ void ReportList::_onPage(const Notification& answer)
     m_deleteBtn->setEnabled(!rows.empty());
     // What the server answers for a page that a deletion took away stands for the last page.
     m_reports->expect(std::min(m_askedPage, page->totalPage));
-    m_reports->showRows(std::move(rows), page->totalPage);
+    m_reports->showRows(rows, page->totalPage);
 }
 
 void ReportList::_onPageFailed(const Notification& failure)

@@ -44,8 +44,8 @@ RegradePage::RegradePage(MovieClip* mc, const Rule& rule)
     , m_amount(IntAmountInput::createIntAmountInputOnStage(mc->child("numTxt"), rule.perResult, rule.perResult,
                                                            rule.perResult))
     , m_paid(CheckBox::createCheckBoxOnStage(mc->child("ckb")))
-    , m_result(make<RegradeResult>(rule.popupSymbol,
-                                   std::initializer_list{rule.success, rule.failure, StarProxy::GETPARTSFAILED}))
+    , m_result(
+          make<RegradeResult>(rule.popupSymbol, std::vector{rule.success, rule.failure, StarProxy::GETPARTSFAILED}))
 {
     m_amount->addStateChangedListener({this, &RegradePage::paintCount});
     m_paid->addSelectionChangedListener({this, &RegradePage::_onPaidChanged});

@@ -13,7 +13,7 @@ constexpr double FullBar = 392;
 
 } // namespace
 
-RegradeResult::RegradeResult(std::string_view symbol, std::initializer_list<std::string_view> answers)
+RegradeResult::RegradeResult(std::string_view symbol, const std::vector<std::string_view>& answers)
     : m_clip(Library::create(symbol))
     , m_closeBtn(Button::createButtonOnStage(m_clip->child("closeBtn")))
 {

@@ -12,7 +12,7 @@ namespace quarn {
 /// load.
 class RegradeResult : public AbstractPopup {
 public:
-    RegradeResult(std::string_view symbol, std::initializer_list<std::string_view> answers);
+    RegradeResult(std::string_view symbol, const std::vector<std::string_view>& answers);
 
     /// Opens the popup for a new run.
     void start();

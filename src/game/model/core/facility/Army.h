@@ -53,7 +53,7 @@ public:
     void setNeedTime(double needTime) { m_needTime = needTime; }
     double getNeedTime() const { return m_needTime; }
     /// None until it has been fetched.
-    void setInfo(std::optional<ArmyInfo> info) { m_info = std::move(info); }
+    void setInfo(std::optional<ArmyInfo> info) { m_info = info; }
     const std::optional<ArmyInfo>& getInfo() const { return m_info; }
 
     /// Strengthening steps, each worth one percent.
