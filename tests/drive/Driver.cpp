@@ -223,11 +223,14 @@ bool Driver::findWayToMainScreen()
         return std::ranges::any_of(paths, [this](std::string_view path) { return tapIfPossible(path); });
     };
     constexpr int Patience = 100;
+    bool hasPickedServer = false; // the remembered one may have come from a bad list
     for (int step = 0; step < Patience; ++step) {
         const bool hasPopup = Stage::instance().numChildren() > 1;
         if (!hasPopup && isOnMainScreen())
             return true;
-        if (hasPopup || has("Login_BG")) {
+        if (!hasPickedServer && tapIfPossible("Login_MainLite/serverBtn")) {
+            hasPickedServer = true;
+        } else if (hasPopup || has("Login_BG")) {
             if (!tapAny({"Lib_Alert/cancelBtn", "Lib_Alert/doBtn", "closeBtn", "retryBtn", "bakBtn", "startBtn",
                          "Login_ServerCellMC"}))
                 skip(5000);

@@ -16,6 +16,7 @@ constexpr Road Errands[] = {
     {"recycling", "@MapDetail-npc; recycleBtn; fill amountInput 5; battleBtn; skip 30000"},
     {"applying",  "@LegionList; applyBtn"},
     {"founding",  "menu 军团; ?Legion_WaitForCheckMC/cancelBtn; createBtn; fill input 曙光远征军; createBtn"},
+    {"bidding",   "@NebulaZhengduo; fill inputTxt 2000; doBtn; skip 60000"},
 };
 
 constexpr Road Roads[] = {

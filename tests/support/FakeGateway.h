@@ -39,6 +39,7 @@ public:
     void alter(std::string_view method, std::function<Value(Value result)> change);
     /// Drops the script that was given under this very name.
     void forget(std::string_view method);
+    void forgetAll() { m_scripts.clear(); }
 
     /// Answers, at once, the oldest unanswered call that its caller has not abandoned. False when there is none.
     bool answerLate(Value result);
