@@ -79,7 +79,7 @@ constexpr Road Roads[] = {
     {"MapDetail-npc",   "@Map; Map_CellMC[5]"},
     {"BuyMoon",         "@Map; Map_CellMC[4]; moonBtn"},
     {"NotePosition",    "after marking; menu 位标"},
-    {"Battle",          "@Map; Map_CellMC[0]; transportBtn; fill amountInput 250"},
+    {"Battle",          "@Map; Map_CellMC[0]; transportBtn; ?loadAmountMC/doBtn; fill amountInput 250"},
     {"Battle-cargo",    "@Battle; loadAmountBtn"},
     {"Battle-kinds",    "@MapDetail; attackBtn; ?loadAmountMC/doBtn; battleTypeCbo"},
 

@@ -106,15 +106,17 @@ protected:
             attempt(answer, 1);
         attempt("a fault", [&] { gateway.fault(method, json("{'faultString': 7}")); });
         attempt("a cut packet", [&] { gateway.raw(method, cutPacket()); });
-        for (int round = 0; round < effort(1, 12); ++round)
-            attempt(Spoiler(nextSeed()).oddity(), 1);
+        for (int round = 0; round < effort(1, 12); ++round) {
+            const int seed = nextSeed();
+            attempt(Spoiler(seed, seed).oddity(), 1);
+        }
 
         Value good;
         if (hasMembers(method))
             attempt("the good answer", [&] { gateway.alter(method, [&](Value answer) { return good = answer; }); });
         if (good.isList() || good.isRecord()) {
-            for (int round = 0; round < Spoiler::DamageCount * effort(1, 16); ++round)
-                attempt(Spoiler(nextSeed()).spoil(good), effort(3, 6));
+            for (int round = 0; round < Spoiler::DamageCount * effort(2, 16); ++round)
+                attempt(Spoiler(round, nextSeed()).spoil(good), effort(3, 6));
         }
         attempt(Silence, [&] { gateway.silence(method); });
     }
@@ -135,8 +137,10 @@ private:
             return;
         SCOPED_TRACE(answer.substr(0, 2000));
         const bool wasCalled = provoke(script);
-        if (answer == Silence)
+        if (answer == Silence) {
+            gateway.forgetAll(); // a second call may be waiting behind the first
             skip(AMFService::TIMEOUT + 1000);
+        }
         refuseCommands(m_target->method);
         use(taps);
         m_hasFailed = !recover() || !wasCalled;
@@ -195,6 +199,9 @@ TEST(HostileAnswers, CoverEveryMethod)
 class HostileSnapshot : public HostileGateway {
 public:
     static constexpr int Shares = 4;
+    /// Without these the snapshot is refused whole, or is that of somebody else or of a first login.
+    static inline const std::set<std::string> Identity{"user",     "star",     "stars",  "StarXYZ",
+                                                       "position", "Username", "iflogin"};
 };
 
 TEST_P(HostileSnapshot, BreaksNoScreen)
@@ -202,23 +209,27 @@ TEST_P(HostileSnapshot, BreaksNoScreen)
     enterGame();
     for (const char* errand : {"ordering", "setting-out"})
         tour.follow(concat("after ", errand));
+    int finished = 0;
+    int brokenOff = 0;
     for (int round = 0; round < effort(1, 12); ++round) {
         for (std::size_t index = GetParam(); index < roads().size(); index += Shares) {
             const int seed = nextSeed() + round;
             SCOPED_TRACE(concat(roads()[index].name, ", seed ", seed));
             refuseCommands();
             for (const char* method : {"DoLogin", "getRefresh"})
-                gateway.alter(method, [seed](const Value& good) { return Spoiler(seed).spoil(good); });
+                gateway.alter(method, [seed](const Value& good) { return Spoiler(seed, seed, Identity).spoil(good); });
             tap("refreshBtn");
             try {
                 tour.follow(roads()[index].steps);
+                ++finished;
             } catch (const Error&) {
-                // The bad figures have changed a screen on the way.
+                ++brokenOff; // the bad figures have changed a screen on the way
             }
             use(effort(3, 6));
             ASSERT_TRUE(recover());
         }
     }
+    EXPECT_GT(finished, brokenOff);
 }
 
 INSTANTIATE_TEST_SUITE_P(Share, HostileSnapshot, testing::Range(0, HostileSnapshot::Shares));

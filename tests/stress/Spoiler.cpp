@@ -20,21 +20,24 @@ std::string hugeText()
 
 } // namespace
 
-Spoiler::Spoiler(int seed)
-    : m_damage(static_cast<Damage>(seed % DamageCount))
-    , m_rarity(2 + seed / DamageCount % 4 * 2)
+Spoiler::Spoiler(int round, int seed, std::set<std::string> spared)
+    : m_damage(static_cast<Damage>(round % DamageCount))
+    , m_rarity(2 + round / DamageCount % 4 * 2)
     , m_dice(seed)
+    , m_spared(std::move(spared))
 {}
 
 Value Spoiler::spoil(const Value& good)
 {
+    if (!good.isList() && !good.isRecord())
+        return good;
     Value spoilt = good.isList() ? Value::list() : Value::record();
     for (const Value& item : good.items()) {
         if (Value kept = spoilMember(item); !kept.isUndefined())
             spoilt.push(std::move(kept));
     }
     for (const auto& [name, member] : good.members()) {
-        if (Value kept = spoilMember(member); !kept.isUndefined())
+        if (Value kept = m_spared.contains(name) ? spoil(member) : spoilMember(member); !kept.isUndefined())
             spoilt.set(name, std::move(kept));
     }
     return spoilt;

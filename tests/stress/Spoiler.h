@@ -3,15 +3,18 @@
 #include "runtime/core/Value.h"
 
 #include <random>
+#include <set>
 
 namespace quarn::test {
 
-/// Damages a good answer at every depth. The seed picks the kind of damage, in turn, and the places.
+/// Damages a good answer at every depth. Round after round it takes the kinds of damage in turn, at first to every
+/// second member and then to fewer.
 class Spoiler {
 public:
     enum Damage { Dropped, Retyped, ExtremeNumbers, ExtremeSizes, DamageCount };
 
-    explicit Spoiler(int seed);
+    /// Members with a `spared` name stay, though not all that they hold.
+    Spoiler(int round, int seed, std::set<std::string> spared = {});
 
     /// A list or record stays one, and some of what it holds is damaged.
     Value spoil(const Value& good);
@@ -30,6 +33,7 @@ private:
     /// One in so many plain members is damaged.
     unsigned m_rarity;
     std::mt19937 m_dice;
+    std::set<std::string> m_spared;
 };
 
 } // namespace quarn::test

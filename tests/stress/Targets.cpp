@@ -16,6 +16,9 @@ constexpr Target byProxy(std::string_view method, void (*call)())
     return {.method = method, .callProxy = call};
 }
 
+/// A bag whose pages no stray tap can turn.
+constexpr std::string_view OneCell = "[{'bag_id': 1, 'item_flag': 1, 'item_id': 1001, 'item_num': 90}]";
+
 // clang-format off
 constexpr Target LoginTargets[] = {
     {"loginService.getServer_new",     "@Login-servers"},
@@ -56,9 +59,9 @@ constexpr Target WorkshopTargets[] = {
     {"propService.getUserItem",   "@Trade-buy-parts; Trade_MC/tab/3"},
     {"propService.updateFleet",   "@UpgradeArmy-refit; upgradeBtn"},
     {"propService.strengthFleet", "@UpgradeArmy-strengthen; qianghuaBtn"},
-    {"propService.updateItem",    "@UpgradeArmy-compose; doBtn"},
-    {"propService.decomposeItem", "@UpgradeArmy-downgrade; doBtn"},
-    {"propService.delUserItem",   "@UpgradeArmy-compose; deleteBtn; OK"},
+    {"propService.updateItem",    "@UpgradeArmy-compose; doBtn", "getUserItem", OneCell},
+    {"propService.decomposeItem", "@UpgradeArmy-refit; tab3; UpgradeArmy_PartsCellMC; doBtn", "getUserItem", OneCell},
+    {"propService.delUserItem",   "@UpgradeArmy-compose; deleteBtn; OK", "getUserItem", OneCell},
     {"propService.addItemBag",    "@BuyPartsCell; doBtn"},
 };
 
@@ -112,9 +115,9 @@ constexpr Target GalaxyTargets[] = {
 };
 
 constexpr Target FleetsTargets[] = {
+    {"fleetService.fleetBack",         "@EventDetail; callbackBtn"},
     {"starMapService.getStarExplorer", "@BattleSense"},
     {"fleetService.xNewfleet",         "@Battle; battleBtn"},
-    {"fleetService.fleetBack",         "@EventDetail; callbackBtn"},
     {"eventService.getEventRaw",       "after setting-out; eventBtn"},
     {"eventService.getEventRaw",       "@EventList-hostile; tab2"},
 };
@@ -139,7 +142,7 @@ constexpr Target NebulaWarTargets[] = {
 };
 
 constexpr Target NebulaBattlesTargets[] = {
-    {"positionService.getBattle",        "@NebulaBattleInfoList"},
+    {"positionService.getBattle",        "@NebulaMap; n9", "getPosition", "[{'position': '0:2:9', 'status': 1}]"},
     {"positionService.getBattleReport",  "@ReportList-nebulae; Report_CellMC"},
     {"positionService.getMessageDetail", "@ReportDetail-round"},
     {"positionService.buyHonourItem",    "@NationDetail; fill inputTxt[1] 2; buyBtn[1]"},
@@ -154,6 +157,7 @@ constexpr Target LegionEntryTargets[] = {
     {"leagueService.sendLeagueApply", "@LegionList; applyBtn"},
     {"leagueService.delLeagueApply",  "menu 军团; cancelBtn", "getleagueinfo", "{'type': 0, 'LeagueInfo': {'name': '曙光'}}"},
     {"leagueService.getleagueinfo",   "@WaitForCheck"},
+    {"leagueService.getleagueinfo",   "skip 15000; menu 军团"}, // admitted to a legion that holds a nebula
 };
 
 constexpr Target LegionMembersTargets[] = {
