@@ -175,11 +175,13 @@ Surface BitmapData::surface(double scale) const
 {
     if (m_encoded.empty())
         return m_surface;
-    const bool halved = !m_transparent && m_density == 2 && scale <= 1.001;
+    const bool halved = m_density == 2 && scale <= 1.001;
     const int density = halved ? 1 : m_density;
     Surface pixels = RasterCache::find(m_version, m_width * density, m_height * density);
     if (!pixels) {
         pixels = decodeImage(m_encoded, halved);
+        if (halved && pixels.width() > m_width)
+            pixels = Canvas::resized(pixels, m_width, m_height);
         RasterCache::put(m_version, pixels);
     }
     return pixels;

@@ -4,8 +4,10 @@
 #include "runtime/display/RasterCache.h"
 
 #include <cairo.h>
+#include <pixman.h>
 
 #include <cmath>
+#include <memory>
 
 namespace quarn {
 
@@ -38,6 +40,38 @@ cairo_filter_t filterFor(double zoom)
     return zoom < 0.49 ? CAIRO_FILTER_GOOD : CAIRO_FILTER_BILINEAR;
 }
 
+using Pixels = std::unique_ptr<pixman_image_t, decltype(&pixman_image_unref)>;
+
+Pixels pixelsOf(const Surface& surface)
+{
+    return {pixman_image_create_bits_no_clear(surface.isOpaque() ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8, surface.width(),
+                                              surface.height(), surface.row(0), surface.width() * 4),
+            pixman_image_unref};
+}
+
+/// Each pixel is the mean of four.
+Surface halved(const Surface& source)
+{
+    Surface half(source.width() / 2, source.height() / 2, source.isOpaque());
+    const int width = half.width();
+    for (int y = 0; y < half.height(); ++y) {
+        const std::uint32_t* upper = source.row(2 * y);
+        const std::uint32_t* lower = source.row(2 * y + 1);
+        std::uint32_t* result = half.row(y);
+        for (int x = 0; x < width; ++x, upper += 2, lower += 2) {
+            const auto twoChannels = [&](int shift) {
+                constexpr std::uint32_t Mask = 0x00FF00FF;
+                const std::uint32_t sum = (upper[0] >> shift & Mask) + (upper[1] >> shift & Mask)
+                                          + (lower[0] >> shift & Mask) + (lower[1] >> shift & Mask);
+                return ((sum + 0x00020002) >> 2 & Mask) << shift;
+            };
+            result[x] = twoChannels(0) | twoChannels(8);
+        }
+    }
+    cairo_surface_mark_dirty(half.get());
+    return half;
+}
+
 } // namespace
 
 Point DrawState::scale() const
@@ -54,7 +88,8 @@ Rect DrawState::pixelBox(const Rect& bounds) const
 }
 
 Canvas::Canvas(const Surface& target, Point baseScale, Use use)
-    : m_cairo(cairo_create(target.get()))
+    : m_target(target)
+    , m_cairo(cairo_create(target.get()))
     , m_baseScale(baseScale)
     , m_use(use)
     , m_clip{0, 0, static_cast<double>(target.width()), static_cast<double>(target.height())}
@@ -77,6 +112,15 @@ void Canvas::blit(const Surface& raster, const Rect& pixels, const DrawState& st
 {
     if (!raster)
         return;
+    // Nearly everything on a screen comes this way, and cairo's own set-up would cost more than most of it.
+    if (state.alpha >= 1 && state.tint.alpha == 0) {
+        const Rect area = pixels.intersected(m_clip);
+        pixman_image_composite32(PIXMAN_OP_OVER, pixelsOf(raster).get(), nullptr, pixelsOf(m_target).get(),
+                                 toInt(area.x - pixels.x), toInt(area.y - pixels.y), 0, 0, toInt(area.x), toInt(area.y),
+                                 toInt(area.width), toInt(area.height));
+        cairo_surface_mark_dirty(m_target.get());
+        return;
+    }
     cairo_save(m_cairo);
     clipTo(pixels);
     cairo_set_source_surface(m_cairo, raster.get(), pixels.x, pixels.y);
@@ -144,8 +188,15 @@ void Canvas::drawCached(std::uint64_t content, const Rect& bounds, const DrawSta
 
 Surface Canvas::resized(const Surface& source, int width, int height)
 {
+    if (!source || width <= 0 || height <= 0)
+        return {};
+    if (source.width() >= 2 * width && source.height() >= 2 * height) {
+        const Surface half = halved(source);
+        return half.width() == width && half.height() == height ? half : resized(half, width, height);
+    }
+
     Surface result(width, height, source.isOpaque());
-    if (!source || !result)
+    if (!result)
         return {};
     const double zoom = static_cast<double>(width) / source.width();
     cairo_t* cairo = cairo_create(result.get());

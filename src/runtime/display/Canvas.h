@@ -59,6 +59,7 @@ public:
 private:
     void clipTo(const Rect& pixels);
 
+    Surface m_target;
     cairo_t* m_cairo;
     Point m_baseScale;
     Use m_use;
