@@ -3,8 +3,8 @@
 #include "runtime/core/Error.h"
 #include "runtime/core/Files.h"
 #include "runtime/core/Strings.h"
+#include "support/Json.h"
 
-#include <nlohmann/json.hpp>
 #include <spawn.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -16,22 +16,6 @@
 namespace quarn::test {
 
 namespace {
-
-Value toValue(const nlohmann::json& json)
-{
-    if (json.is_boolean())
-        return json.get<bool>();
-    if (json.is_number())
-        return json.get<double>();
-    if (json.is_string())
-        return json.get<std::string>();
-    if (json.is_null())
-        return nullptr;
-    Value value = json.is_array() ? Value::list() : Value::record();
-    for (const auto& [name, member] : json.items())
-        json.is_array() ? value.push(toValue(member)) : value.set(name, toValue(member));
-    return value;
-}
 
 /// A test gets no tutorial unless it asks for one.
 std::vector<std::string> withoutTutorial(std::vector<std::string> arguments)
@@ -123,7 +107,8 @@ Value DriveChild::run(std::string_view script) const
         if (command.empty())
             continue;
         writeLine(command);
-        answer = toValue(nlohmann::json::parse(readLine()));
+        // An apostrophe in a shown text must not pass for a quote.
+        answer = json(replaceAll(readLine(), "'", "\\u0027"));
         if (!answer["ok"].flag())
             throw Error(concat(command, ": ", answer["error"].text()));
     }

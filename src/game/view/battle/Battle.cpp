@@ -9,8 +9,9 @@
 #include "game/model/StarProxy.h"
 #include "game/tools/DisplayObjectMap.h"
 #include "game/view/battle/CargoPanel.h"
-#include "game/view/battle/Choices.h"
 #include "game/view/battle/UnitPicker.h"
+#include "game/view/common/Chooser.h"
+#include "game/view/common/Planets.h"
 #include "game/view/common/ServerClock.h"
 #include "game/view/common/StarCores.h"
 
@@ -47,10 +48,17 @@ int kindOf(std::string_view letter)
     return 0;
 }
 
-std::string planetCaption(const Any& item)
+AnyList kindNames()
 {
-    const Star* star = item.as<Star>();
-    return star ? concat(star->getName(), "[", star->getLocation().format(), "]") : "";
+    AnyList names;
+    for (const Kind& kind : KINDS)
+        names.emplace_back(kind.name());
+    return names;
+}
+
+std::string percentCaption(const Any& choice)
+{
+    return toFixed(choice.valueOr(1.0) * 100, 0) + "%";
 }
 
 std::vector<Ref<Star>> otherOwnPlanets()
@@ -65,22 +73,15 @@ std::vector<Ref<Star>> otherOwnPlanets()
 Battle::Battle()
     : Screen("Battle_MC",
              {{BattleProxy::DOBATTLESUCCESS, &Battle::_onSent}, {BattleProxy::DOBATTLEFAILED, &Battle::showFailure}})
-    , m_battleTypeCbo(adoptChoices(clip().child("battleTypeCbo"), "Battle_BattleTypeCboMC",
-                                   [](const Any& item) { return item.toString(); }))
-    , m_endLocCbo(adoptChoices(clip().child("endLocCbo"), "Battle_EndLocCboMC", planetCaption))
-    , m_speedPercentCbo(adoptChoices(clip().child("speedPercentCbo"), "Battle_SpeedPercentCboMC",
-                                     [](const Any& item) { return toFixed(item.valueOr(1.0) * 100, 0) + "%"; }))
+    , m_battleTypeCbo(createChooser(clip().child("battleTypeCbo"), "Battle_BattleTypeCboMC", kindNames(), textCaption))
+    , m_endLocCbo(createChooser(clip().child("endLocCbo"), "Battle_EndLocCboMC", {}, planetCaption))
+    , m_speedPercentCbo(createChooser(clip().child("speedPercentCbo"), "Battle_SpeedPercentCboMC",
+                                      {1.0, 0.9, 0.8, 0.7, 0.6, 0.5, 0.4, 0.3, 0.2, 0.1}, percentCaption))
     , m_timeCut(CheckBox::createCheckBoxOnStage(clip().child("prop/cbk")))
     , m_target(clip(), {this, &Battle::_onTargetEdited})
     , m_units(make<UnitPicker>(clip(), Callback<>{this, &Battle::_onUnitsChanged}))
     , m_cargo(make<CargoPanel>(clip().clip("loadAmountMC")))
 {
-    AnyList names;
-    for (const Kind& kind : KINDS)
-        names.emplace_back(kind.name());
-    m_battleTypeCbo->setData(names);
-    m_speedPercentCbo->setData({1.0, 0.9, 0.8, 0.7, 0.6, 0.5, 0.4, 0.3, 0.2, 0.1});
-
     m_battleTypeCbo->addSelectionChangedListener({this, &Battle::_onKindPicked});
     m_endLocCbo->addSelectionChangedListener({this, &Battle::_onPlanetPicked});
     m_speedPercentCbo->addSelectionChangedListener({this, &Battle::estimate});

@@ -7,8 +7,8 @@
 #include "game/model/Model.h"
 #include "game/model/ProxyUtils.h"
 #include "game/tools/DisplayObjectMap.h"
-#include "game/view/battle/Choices.h"
 #include "game/view/battle/UnitPicker.h"
+#include "game/view/common/Chooser.h"
 
 namespace quarn {
 
@@ -32,8 +32,8 @@ Ref<BattleTransaction> makeMission(std::string_view type)
 
 Ref<ComboBox> adoptConstants(DisplayObject* placed, std::string_view popupSymbol, AnyList constants)
 {
-    auto combo = adoptChoices(placed, popupSymbol, [](const Any& item) { return nameOf(item.as<BasicObject>()); });
-    combo->setData(std::move(constants));
+    auto combo = createChooser(placed, popupSymbol, std::move(constants),
+                               [](const Any& choice) { return nameOf(choice.as<BasicObject>()); });
     combo->setSelectedIndex(0);
     return combo;
 }

@@ -4,6 +4,7 @@
 #include "framework/easyui/ListCell.h"
 #include "framework/easyui/utils/LoadIcon.h"
 #include "game/model/core/Constants.h"
+#include "game/view/common/Marks.h"
 
 #include <algorithm>
 
@@ -38,7 +39,7 @@ private:
         const Army* army = units.getArmy();
         clip().text("nameTxt")->setText(army->getName());
         clip().text("amountTxt")->setNumber(army->getAmount());
-        clip().clip("level")->gotoAndStop(army->getLevel()->getLevel() + 1);
+        showUnitLevel(clip().clip("level"), *army);
         m_icon->load(Constants::getArmyIconPath(army, "png"));
 
         // A reload may have lowered the stock since; the row still shows the amount that would be sent.

@@ -10,6 +10,8 @@
 #include "game/tools/DisplayObjectMap.h"
 #include "game/tools/Facilities.h"
 #include "game/view/build/Jobs.h"
+#include "game/view/common/Colors.h"
+#include "game/view/common/Marks.h"
 
 namespace quarn {
 
@@ -23,7 +25,7 @@ ArmyDetail::ArmyDetail()
                                     {GuardProxy::GETINFOFAILED, &ArmyDetail::showFailure},
                                     {BuildRowProxy::ROWFAILED, &ArmyDetail::showFailure}})
     , m_icon(LoadIcon::createLoadIconOnStage(clip().child("icon")))
-    , m_needs(*clip().clip("needs"), 0x94D0D1)
+    , m_needs(*clip().clip("needs"), MetColor)
     , m_amountInput(IntAmountInput::createIntAmountInputOnStage(clip().child("inputTxt")))
     , m_buildBtn(button("buildBtn", {this, &ArmyDetail::_onBuild}))
     , m_updateBtn(button("updateBtn", {this, [this] { sendNotification(Constants::DO_UPGRADEARMY, m_army); }}))
@@ -53,7 +55,7 @@ void ArmyDetail::show()
     field("nameTxt")->setText(m_army->getName());
     field("descTxt")->setText(m_army->getDescription());
     field("amountTxt")->setNumber(m_army->getAmount());
-    clip().clip("level")->gotoAndStop(m_army->getLevel()->getLevel() + 1);
+    showUnitLevel(clip().clip("level"), *m_army);
     m_icon->clear();
     m_icon->load(iconPathOf(m_army, "78"));
 

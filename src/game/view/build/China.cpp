@@ -20,14 +20,9 @@ double remainingPopulation()
 } // namespace
 
 China::China()
-    : Screen("China_MC", {{LoginProxy::DOLOGINCOMPLETED, &China::show},
-                          {LoginProxy::GETREFRESHCOMPLETED, &China::show},
-                          {BuildingProxy::DESTROYSUCCESS, [] { showOutcome("Money.CHINASUCCESS"); }},
-                          {BuildingProxy::DESTROYFAILED, &China::showFailure}})
+    : ActionDialog("China_MC", {BuildingProxy::DESTROYSUCCESS, BuildingProxy::DESTROYFAILED, "Money.CHINASUCCESS"})
 {
-    button("doBtn", {this, &China::_onDemolish});
-    button("cancelBtn", {this, &China::close});
-    buttonTo("chargeBtn", Constants::DO_RECHARGE);
+    listen({{LoginProxy::DOLOGINCOMPLETED, &China::show}, {LoginProxy::GETREFRESHCOMPLETED, &China::show}});
 }
 
 China::~China() = default;
@@ -54,7 +49,7 @@ void China::show()
     showBalance(field("peopleTxt"), remainingPopulation(), NEEDED_POPULATION);
 }
 
-void China::_onDemolish()
+void China::_onAction()
 {
     if (remainingPopulation() < NEEDED_POPULATION)
         return showMessage("Money.CHINAPEOPLEERROR");

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "game/view/Screen.h"
+#include "game/view/common/ActionDialog.h"
 
 namespace quarn {
 
 class Building;
 
 /// The dialog that demolishes one level of a building. It closes itself when no level is left.
-class China : public Screen {
+class China : public ActionDialog {
 public:
     China();
     ~China() override;
@@ -19,7 +19,7 @@ public:
 private:
     void show();
 
-    void _onDemolish();
+    void _onAction() override;
 
     Ref<Building> m_building;
 };

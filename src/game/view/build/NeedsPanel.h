@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/model/core/facility/Facility.h"
+#include "game/view/common/Colors.h"
 #include "runtime/display/MovieClip.h"
 
 namespace quarn {
@@ -24,7 +25,7 @@ public:
 private:
     void showRequirements(const std::vector<Ref<AssertResult>>& results);
     void showCosts(const Facility& facility);
-    std::uint32_t colorFor(bool isMet) const { return isMet ? m_normalColor : 0xFF0000; }
+    std::uint32_t colorFor(bool isMet) const { return isMet ? m_normalColor : ERROR_COLOR; }
 
     Ref<MovieClip> m_requirements;
     Ref<MovieClip> m_costs;

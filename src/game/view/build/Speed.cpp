@@ -1,7 +1,5 @@
 #include "game/view/build/Speed.h"
 
-#include "framework/easyui/ComboBox.h"
-#include "framework/easyui/ComboBoxStageRender.h"
 #include "game/model/BuildRowProxy.h"
 #include "game/model/LoginProxy.h"
 #include "game/model/Model.h"
@@ -10,7 +8,8 @@
 #include "game/tools/DisplayObjectMap.h"
 #include "game/tools/TickerViewer.h"
 #include "game/view/build/Jobs.h"
-#include "runtime/library/Library.h"
+#include "game/view/common/Chooser.h"
+#include "game/view/common/StarCores.h"
 
 namespace quarn {
 namespace {
@@ -58,7 +57,7 @@ Speed::Speed()
                           {BuildRowProxy::CANCELSUCCESS, Progress::close},
                           {BuildRowProxy::SPEEDUPFAILED, &Speed::_onFailed},
                           {BuildRowProxy::CANCELFAILED, &Speed::_onFailed}})
-    , m_moneyCbo(ComboBox::createComboBoxOnStage(clip().child("moneyCbo")))
+    , m_moneyCbo(createChooser(clip().child("moneyCbo"), "StarDetail_MoneyCboMC", {0, STAR_CORES}))
 {
     buttonTo("chargeBtn", Constants::DO_RECHARGE);
     button("cancelBtn", {this, [this] { confirmCancel({this, [this] { cancelJob(m_job); }}); }});
@@ -67,8 +66,6 @@ Speed::Speed()
             m_tierBtns.push_back(button(concat(currency.buttonPrefix, tier), {this, [this, tier] { offer(tier); }}));
     }
 
-    m_moneyCbo->setComboBoxRender(make<ComboBoxStageRender>(Library::create("StarDetail_MoneyCboMC")));
-    m_moneyCbo->setData({0, STAR_CORES});
     m_moneyCbo->addSelectionChangedListener({this, &Speed::showCurrency});
     m_moneyCbo->setSelectedIndex(STAR_CORES);
 
@@ -125,7 +122,7 @@ void Speed::showPrices()
 {
     if (m_job)
         field("moneyTxt")->setNumber(priceOf(FINISH_NOW));
-    field("totalTxt")->setNumber(ProxyUtils::getPlayer()->getMoneyPoint());
+    field("totalTxt")->setNumber(starCores());
     field("lTxt")->setNumber(ProxyUtils::getPlayer()->getLijin());
 }
 
@@ -147,8 +144,7 @@ void Speed::offer(int tier)
     const Currency& currency = CURRENCIES[m_moneyCbo->getSelectedIndex()];
     const double price = priceOf(tier);
     if (price > (ProxyUtils::getPlayer()->*currency.balance)())
-        return MessageBox::open(LocaleManager::getString(currency.shortID), MessageBox::BOTH,
-                                [] { sendNotification(Constants::DO_RECHARGE); });
+        return offerRecharge(LocaleManager::getString(currency.shortID));
     MessageBox::open(LocaleManager::getString(currency.confirmID, price), MessageBox::BOTH,
                      {this, [this, tier, price] { speedUp(tier, price); }});
 }

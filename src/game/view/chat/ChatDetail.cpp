@@ -146,8 +146,7 @@ void ChatDetail::_onSend()
     if (m_input->text().empty())
         return;
     if (m_channel == Loudspeaker && starCores() < LOUDSPEAKER_PRICE)
-        return MessageBox::open("当前的星核不足\n点击 【确定】 购买\n点击 【取消】 返回", MessageBox::BOTH,
-                                [] { sendNotification(Constants::DO_RECHARGE); });
+        return offerRecharge("当前的星核不足\n点击 【确定】 购买\n点击 【取消】 返回");
     post();
 }
 

@@ -15,13 +15,17 @@ double starCores()
     return ProxyUtils::getPlayer()->getMoneyPoint();
 }
 
+void offerRecharge(std::string_view question)
+{
+    MessageBox::open(question, MessageBox::BOTH,
+                     [] { Sender::getInstance().sendNotification(Constants::DO_RECHARGE); });
+}
+
 bool canPayStarCores(double price)
 {
     const bool isShort = price > starCores();
-    if (isShort) {
-        MessageBox::open(LocaleManager::getString("View.MONEYERROR"), MessageBox::BOTH,
-                         [] { Sender::getInstance().sendNotification(Constants::DO_RECHARGE); });
-    }
+    if (isShort)
+        offerRecharge(LocaleManager::getString("View.MONEYERROR"));
     return !isShort;
 }
 

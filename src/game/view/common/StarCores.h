@@ -1,6 +1,8 @@
 #pragma once
 
-#include <cstdint>
+#include "game/view/common/Colors.h"
+
+#include <string_view>
 
 namespace quarn {
 
@@ -8,12 +10,11 @@ class TextField;
 
 // The paid currency, as every screen shows and checks it.
 
-/// The colours of a figure that falls short, and of one that does not.
-inline constexpr std::uint32_t ERROR_COLOR = 0xFF0000;
-inline constexpr std::uint32_t NORMAL_COLOR = 0x84F6FF;
-
 /// The commander's balance.
 double starCores();
+
+/// Asks a question whose OK opens the recharge screen.
+void offerRecharge(std::string_view question);
 
 /// True when the balance covers the price. Otherwise it offers the recharge screen, and nothing may be sent.
 bool canPayStarCores(double price);

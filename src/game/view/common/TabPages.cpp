@@ -27,6 +27,8 @@ void TabPages::select(int index)
 
 void TabPages::openSelected()
 {
+    for (Mediator* page : m_pages)
+        page->onClose();
     m_pages.at(static_cast<std::size_t>(m_tab->getSelectedIndex()))->onOpen();
 }
 

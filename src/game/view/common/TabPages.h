@@ -15,7 +15,7 @@ public:
     template<class PageMediator>
     Ref<PageMediator> add(std::string_view part)
     {
-        const auto page = make<PageMediator>(m_frame->child(part));
+        const auto page = make<PageMediator>(m_frame->clip(part));
         addPage(page);
         return page;
     }
@@ -23,6 +23,7 @@ public:
     Tab* tab() const { return m_tab; }
     /// Selects a tab without opening its page.
     void select(int index);
+    /// Closes every page, then opens the selected one.
     void openSelected();
 
 private:

@@ -3,6 +3,7 @@
 #include "framework/easyui/utils/LoadIcon.h"
 #include "game/model/BattleProxy.h"
 #include "game/model/Model.h"
+#include "game/view/common/Marks.h"
 #include "game/view/common/NebulaSortie.h"
 #include "game/view/event/EventUtils.h"
 #include "game/view/event/MovementViewer.h"
@@ -71,15 +72,13 @@ void EventDetail::showUnits(const BattleTransaction& movement)
         MovieClip* slot = clip().clip(concat("c", index));
         const Army* army = index < units.size() ? units[index]->getArmy() : nullptr;
         slot->setVisible(army);
-        slot->clip("level")->gotoAndStop(army ? army->getLevel()->getLevel() + 1 : 1);
         m_icons[index]->clear();
         if (!army)
             continue;
         m_icons[index]->load(Constants::getArmyIconPath(army, "png"));
         slot->text("nameTxt")->setText(army->getName());
         slot->text("amountTxt")->setNumber(units[index]->getAmount());
-        slot->text("attackAddTxt")->setText(concat("+", army->getAttackAdd(), "%"));
-        slot->text("hpAddTxt")->setText(concat("+", army->getHPAdd(), "%"));
+        showUnitMarks(*army, slot->clip("level"), slot->text("attackAddTxt"), slot->text("hpAddTxt"));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "framework/easyui/TextArea.h"
 #include "framework/easyui/utils/LoadIcon.h"
+#include "game/view/common/Marks.h"
 #include "game/view/legion/KeptLegion.h"
 
 namespace quarn {
@@ -46,7 +47,7 @@ void DetailInfo::showNebula(const Nebula* nebula)
     field("stateTxt")->setText(nameOf(nebula->getState()));
     field("maxTxt")->setText(nebula->getMineAdd() + resource);
     field("typeTxt")->setText(resource);
-    field("nationTxt")->setText(nebula->getNation() ? nebula->getNation()->getName() : "--");
+    field("nationTxt")->setText(nameOrDashes(nebula->getNation()));
     field("swTxt")->setText(nebula->getSwAdd());
 }
 

@@ -4,6 +4,7 @@
 #include "game/model/Model.h"
 #include "game/model/ProxyUtils.h"
 #include "game/model/core/Rank.h"
+#include "game/view/common/Marks.h"
 #include "game/view/common/Requests.h"
 
 namespace quarn {
@@ -40,7 +41,7 @@ void MyInfo::_onInfo()
     showNote();
 
     const Ref<Rank> next = rank ? rank->getNextRank() : nullptr;
-    field("nextJunxianTxt")->setText(next ? next->getName() : "--");
+    field("nextJunxianTxt")->setText(nameOrDashes(next));
     field("nextJifenTxt")->setText(next ? toText(next->getJifen()) : "--");
     for (const char* name : {"nextAttackTxt", "nextGuardTxt"})
         field(name)->setText(next ? concat(next->getAdd(), "%") : "--");

@@ -2,17 +2,11 @@
 
 #include "game/model/LegionProxy.h"
 #include "game/model/Model.h"
+#include "game/view/common/Colors.h"
 #include "game/view/legion/Duties.h"
 #include "game/view/legion/KeptLegion.h"
 
 namespace quarn {
-
-namespace {
-
-constexpr std::uint32_t MET_COLOR = 0x94D0D1;
-constexpr std::uint32_t SHORT_COLOR = 0xFF0000;
-
-} // namespace
 
 Upgrade::Upgrade(DisplayObject* view)
     : ClipMediator(view, {{LegionProxy::GETUPGRADECOMPLETED, &Upgrade::_onFigures},
@@ -54,7 +48,7 @@ void Upgrade::_onFigures(const Notification& answer)
         field(concat("o", row))->setNumber(medal->getAmount());
         TextField* need = field(concat("h", row++));
         need->setNumber(medal->getNextNeedAmount());
-        need->setTextColor(isShort ? SHORT_COLOR : MET_COLOR);
+        need->setTextColor(isShort ? ERROR_COLOR : MetColor);
     }
 
     clip().child("upgrade")->setVisible(canRise && isMet);

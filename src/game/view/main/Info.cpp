@@ -5,6 +5,7 @@
 #include "game/model/ProxyUtils.h"
 #include "game/model/StarProxy.h"
 #include "game/model/core/Assets.h"
+#include "game/view/common/Colors.h"
 #include "game/view/common/Planets.h"
 #include "runtime/core/Numbers.h"
 
@@ -37,7 +38,7 @@ void Info::paint()
     paintStock("crystal", *Assets::CRYSTAL());
     paintStock("hh", *Assets::HH());
     paintStock("electric", *Assets::ELECTRICITY());
-    field("electricTxt")->setTextColor(Assets::ELECTRICITY()->getStoreAmount() > 0 ? 0xFFFFFF : 0xFF0000);
+    field("electricTxt")->setTextColor(Assets::ELECTRICITY()->getStoreAmount() > 0 ? 0xFFFFFF : ERROR_COLOR);
 }
 
 void Info::paintStock(std::string_view part, const Assets& resource)

@@ -1,5 +1,6 @@
 #include "game/view/nebula/MainNebulaCell.h"
 
+#include "game/view/common/Marks.h"
 #include "game/view/common/Presses.h"
 #include "game/view/nebula/NebulaLooks.h"
 #include "runtime/text/TextField.h"

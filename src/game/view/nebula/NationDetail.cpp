@@ -11,6 +11,7 @@
 #include "game/model/Model.h"
 #include "game/model/ProxyUtils.h"
 #include "game/model/StarProxy.h"
+#include "game/view/common/Colors.h"
 #include "game/view/nebula/NebulaLooks.h"
 
 #include <cmath>
@@ -21,7 +22,6 @@ namespace {
 
 constexpr int PageSize = 8;
 constexpr std::uint32_t PriceColor = 0x7BE3FE;
-constexpr std::uint32_t TooDearColor = 0xFF0000;
 /// A row's event. It carries the part, with the amount that was typed.
 constexpr std::string_view BUY = "PartsCell.buy";
 
@@ -55,7 +55,7 @@ private:
         const bool isAffordable = canAfford(*offer.part, offer.reputation);
         m_icon->load(Constants::getPartsIconPath(offer.part));
         clip().text("nameTxt")->setText(offer.part->getName());
-        clip().text("swTxt")->setTextColor(isAffordable ? PriceColor : TooDearColor);
+        clip().text("swTxt")->setTextColor(isAffordable ? PriceColor : ERROR_COLOR);
         clip().text("swTxt")->setNumber(price);
         m_buyBtn->setEnabled(isAffordable);
         m_amount->setMaximum(isAffordable ? std::floor(offer.reputation / price) : 0);

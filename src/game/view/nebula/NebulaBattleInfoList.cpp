@@ -5,6 +5,7 @@
 #include "framework/easyui/PagePanel.h"
 #include "game/model/BattleProxy.h"
 #include "game/model/Model.h"
+#include "game/view/common/Marks.h"
 #include "game/view/nebula/NebulaLooks.h"
 
 #include <algorithm>
@@ -43,12 +44,12 @@ public:
 private:
     void show(const NebulaFighter& fighter) override
     {
-        const std::string position = fighter.pos ? toText(fighter.pos->getID() + 1) : Unnamed;
+        const std::string position = fighter.pos ? toText(fighter.pos->getID() + 1) : "--";
         const Rank* rank = fighter.player->getRank();
         clip().text("typeTxt")->setText(concat(nameOrDashes(fighter.type), "(", position, ")"));
         clip().text("nameTxt")->setText(fighter.player->getName());
         clip().text("rankTxt")->setText(nameOf(rank));
-        clip().clip("rankIcon")->gotoAndStop(rank ? toInt(rank->getLevel() + 1.0) : 1);
+        showRank(clip().clip("rankIcon"), rank);
         clip().text("winTxt")->setNumber(fighter.winNum);
         showParts(true);
         showState(fighter.stateID);

@@ -1,6 +1,7 @@
 #include "game/view/nebula/NebulaDetail.h"
 
 #include "game/model/core/transaction/battle/Missions.h"
+#include "game/view/common/Marks.h"
 #include "game/view/common/NebulaSortie.h"
 #include "game/view/nebula/NebulaLooks.h"
 
@@ -33,8 +34,8 @@ void NebulaDetail::onOpen(const Notification& notification)
     field("mineTxt")->setText(nebula.getMineAdd() + nameOrDashes(nebula.getAssets()));
     field("addTxt")->setText(nebula.getSwAdd());
     field("legionTxt")->setText(nebula.getOccupyState());
-    field("txt0")->setText(nebula.getBattleLegionNameA().value_or(Unnamed));
-    field("txt1")->setText(nebula.getBattleLegionNameB().value_or(Unnamed));
+    field("txt0")->setText(nebula.getBattleLegionNameA().value_or("--"));
+    field("txt1")->setText(nebula.getBattleLegionNameB().value_or("--"));
     clip().child("peaceTxt")->setVisible(nebula.getBattleLegionNameA() == "" && nebula.getBattleLegionNameB() == "");
 
     m_startBtn->setEnabled(nebula.getState() == Nebula::STATE_STARTBATTLE());

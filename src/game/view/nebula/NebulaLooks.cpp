@@ -6,11 +6,6 @@
 
 namespace quarn {
 
-std::string nameOrDashes(const BasicObject* record)
-{
-    return record ? record->getName() : Unnamed;
-}
-
 void showNation(MovieClip* emblem, const Nation* nation)
 {
     if (!nation)

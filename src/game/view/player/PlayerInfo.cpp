@@ -6,6 +6,7 @@
 #include "game/model/core/Legion.h"
 #include "game/model/core/Player.h"
 #include "game/model/core/Rank.h"
+#include "game/view/common/Marks.h"
 
 #include <algorithm>
 
@@ -43,11 +44,11 @@ void PlayerInfo::show()
     field("nameTxt")->setText(player.getName());
     field("lvTxt")->setNumber(player.getLevel());
     clip().child("ratio")->setWidth(m_fullBarWidth * levelProgress(player));
-    field("legionTxt")->setText(player.getLegion() ? player.getLegion()->getName() : "--");
+    field("legionTxt")->setText(nameOrDashes(player.getLegion()));
     field("rankScoreTxt")->setNumber(player.getScore());
 
     const Rank* rank = player.getRank();
-    clip().clip("rankIcon")->gotoAndStop(rank ? toInt(rank->getLevel() + 1.0) : 1);
+    showRank(clip().clip("rankIcon"), rank);
     field("rankTxt")->setText(nameOf(rank));
     field("rankTipTxt")->setText(LocaleManager::getString("Player.RANK", rank ? zeroIfNaN(rank->getAdd()) : 0));
 

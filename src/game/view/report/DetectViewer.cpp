@@ -4,8 +4,8 @@
 #include "framework/easyui/utils/LoadIcon.h"
 #include "game/model/core/report/DetectReport.h"
 #include "game/tools/Facilities.h"
+#include "game/view/common/Marks.h"
 #include "game/view/report/ReportRender.h"
-#include "game/view/report/UnitMarks.h"
 #include "runtime/library/Library.h"
 
 namespace quarn {
@@ -119,7 +119,7 @@ void DetectViewer::setReport(DetectReport& report)
     const Fleet* probes = report.getSendFleet();
     m_icon->clear();
     m_icon->load(iconPathOf(probes, "png"));
-    clip().clip("level")->gotoAndStop(probes->getLevel()->getLevel() + 1);
+    showUnitLevel(clip().clip("level"), *probes);
     field("amountTxt")->setNumber(probes->getAmount());
     field("lostAmountTxt")->setText(lossText(report.getLostAmount()));
 

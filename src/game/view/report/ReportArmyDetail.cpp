@@ -3,8 +3,8 @@
 #include "framework/easyui/utils/LoadIcon.h"
 #include "game/model/core/report/BattleReport.h"
 #include "game/tools/Facilities.h"
+#include "game/view/common/Marks.h"
 #include "game/view/report/ReportRender.h"
-#include "game/view/report/UnitMarks.h"
 #include "runtime/library/Library.h"
 
 namespace quarn {

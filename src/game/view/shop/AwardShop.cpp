@@ -16,7 +16,7 @@ constexpr int TIMES[] = {1, 5, 10};
 AwardShop::AwardShop(std::string_view symbol, std::string_view timesPopup, AnyList timesLabels)
     : Screen(symbol, {{LoginProxy::DOLOGINCOMPLETED, &AwardShop::showBalance},
                       {LoginProxy::GETREFRESHCOMPLETED, &AwardShop::showBalance}})
-    , m_typeCbo(createChooser(clip().child("typeCbo"), timesPopup, std::move(timesLabels), labelWithText))
+    , m_typeCbo(createChooser(clip().child("typeCbo"), timesPopup, std::move(timesLabels), textCaption))
 {
     m_typeCbo->setSelectedIndex(0);
     buttonTo("chargeBtn", Constants::DO_RECHARGE);

@@ -33,7 +33,7 @@ ChangeAssets::ChangeAssets()
         amount->setChangeImmediately(true);
         amount->addStateChangedListener({this, &ChangeAssets::updateAmount});
         target = createChooser(clip().child(concat(STOCK_PARTS[id], "Cbo")), "StarDetail_AssetsCboMC", targetNames(id),
-                               labelWithText);
+                               textCaption);
         target->addSelectionChangedListener({this, &ChangeAssets::updateAmount});
         ++id;
     }

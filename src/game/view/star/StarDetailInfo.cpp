@@ -1,13 +1,12 @@
 #include "game/view/star/StarDetailInfo.h"
 
-#include "framework/easyui/ComboBox.h"
-#include "framework/easyui/ComboBoxStageRender.h"
 #include "game/model/LoginProxy.h"
 #include "game/model/Model.h"
 #include "game/model/StarProxy.h"
 #include "game/tools/DisplayObjectMap.h"
+#include "game/view/common/Chooser.h"
 #include "game/view/common/Planets.h"
-#include "runtime/library/Library.h"
+#include "game/view/common/Stocks.h"
 
 #include <algorithm>
 
@@ -22,37 +21,12 @@ constexpr std::pair<std::string_view, std::string_view> ACTIONS[] = {
     {"buyBtn", Constants::DO_BUYASSETS},      {"changeBtn", Constants::DO_CHANGEASSETS},
 };
 
-std::string captionOf(const Any& entry)
-{
-    const Star* star = entry.as<Star>();
-    return star ? concat(star->getName(), '[', star->getLocation().format(), ']') : "";
-}
-
-Ref<ComboBox> createSwitcher(DisplayObject* placed)
-{
-    // The captions are written directly, since a button keeps its old label in place of an empty one.
-    const auto list = Library::create("StarDetail_ColonizeCboMC");
-    std::vector<Ref<TextField>> captions;
-    for (int slot = 0; slot < StarProxy::MAXIMUM_STAR_NUM; ++slot)
-        captions.emplace_back(list->text(concat("btn", slot, "/txt")));
-
-    const auto popup = make<ComboBoxStageRender>(list);
-    popup->setBtnRender([captions](int index, Button* option, const Any& entry) {
-        captions[index]->setText(captionOf(entry));
-        option->setEnabled(entry.hasValue());
-    });
-    auto switcher = ComboBox::createComboBoxOnStage(
-        placed, [](DisplayObject* content, const Any& entry) { as<TextField>(content)->setText(captionOf(entry)); });
-    switcher->setComboBoxRender(popup);
-    return switcher;
-}
-
 } // namespace
 
 StarDetailInfo::StarDetailInfo()
     : Screen("StarDetailInfo_MC", {{StarProxy::CHANGESTARSUCCESS, &StarDetailInfo::_onSwitched},
                                    {LoginProxy::DOLOGINFAILED, &StarDetailInfo::_onReloadFailed}})
-    , m_switcher(createSwitcher(clip().child("endLocCbo")))
+    , m_switcher(createChooser(clip().child("endLocCbo"), "StarDetail_ColonizeCboMC", {}, planetCaption))
 {
     for (const auto& [part, notification] : ACTIONS)
         buttonTo(part, notification);
@@ -82,7 +56,7 @@ void StarDetailInfo::setMediorValue()
     field("crystalAddTxt")->setText(type ? type->getCrystalAdd() : "");
     field("hhAddTxt")->setText(type ? type->getHHAdd() : "");
 
-    for (int id = 0; const std::string_view part : {"metal", "crystal", "hh"}) {
+    for (int id = 0; const std::string_view part : STOCK_PARTS) {
         const Assets* resource = Assets::getAssetsByID(id++);
         field(concat(part, "Txt"))->setNumber(resource->getStoreAmount());
         field(concat(part, "ProductionTxt"))->setText(concat(resource->getProduction(), "/h"));

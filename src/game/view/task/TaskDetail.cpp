@@ -3,6 +3,7 @@
 #include "game/model/Model.h"
 #include "game/model/TaskProxy.h"
 #include "game/tools/DisplayObjectMap.h"
+#include "game/view/common/Requests.h"
 
 namespace quarn {
 
@@ -81,10 +82,9 @@ void TaskDetail::_onClaim()
 
 void TaskDetail::_onClaimed()
 {
-    Progress::close();
     m_task->setStateID(Task::STATE_ALLDONE);
     show();
-    MessageBox::open(LocaleManager::getString("Task.REWARDSUCCESS"), MessageBox::ONE, {this, &TaskDetail::close});
+    showOutcomeThen("Task.REWARDSUCCESS", {this, &TaskDetail::close});
 }
 
 } // namespace quarn

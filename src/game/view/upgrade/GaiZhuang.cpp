@@ -6,6 +6,7 @@
 #include "game/model/Model.h"
 #include "game/model/StarProxy.h"
 #include "game/tools/DisplayObjectMap.h"
+#include "game/view/common/Colors.h"
 
 namespace quarn {
 
@@ -60,7 +61,7 @@ void GaiZhuang::compareWith(const ArmyLevel& target)
         const double gain = value - (army().getLevel()->*figure.of)();
         field(figure.next)->setNumber(value);
         field(figure.gain)->setText(concat(gain > 0 ? "+" : "", gain));
-        field(figure.gain)->setTextColor(gain < 0 ? 0xFF0000 : 0xFFFF00);
+        field(figure.gain)->setTextColor(gain < 0 ? ERROR_COLOR : 0xFFFF00);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "game/model/ProxyUtils.h"
 #include "game/model/core/Constants.h"
 #include "game/model/core/Player.h"
+#include "game/view/common/Colors.h"
 #include "runtime/core/Strings.h"
 #include "runtime/text/TextField.h"
 
@@ -24,7 +25,7 @@ void NeedPartsCell::setParts(const ArmyParts* parts)
     m_icon->load(Constants::getPartsIconPath(parts));
     m_clip->text("nameTxt")->setText(parts->getName());
     m_clip->text("needTxt")->setText(concat(parts->getAmount(), '/', held ? held->getAmount() : 0));
-    m_clip->text("needTxt")->setTextColor(m_isShort ? 0xFF0000 : 0x94D0D1);
+    m_clip->text("needTxt")->setTextColor(m_isShort ? ERROR_COLOR : MetColor);
     m_clip->setVisible(true);
 }
 

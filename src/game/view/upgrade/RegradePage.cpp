@@ -1,6 +1,7 @@
 #include "game/view/upgrade/RegradePage.h"
 
 #include "game/model/Model.h"
+#include "game/view/common/Colors.h"
 #include "game/view/common/Requests.h"
 #include "game/view/common/StarCores.h"
 #include "game/view/upgrade/PartsPanel.h"
@@ -119,7 +120,7 @@ void RegradePage::paintMoney()
     const bool paid = m_paid->isSelected();
     field("moneyTxt")->setNumber(starCores());
     field("needTxt")->setNumber(paid ? PaidPrice : 0);
-    field("needTxt")->setTextColor(paid && PaidPrice >= starCores() ? 0xFF0000 : 0x94D0D1);
+    field("needTxt")->setTextColor(paid && PaidPrice >= starCores() ? ERROR_COLOR : MetColor);
     if (paid)
         field("ratioTxt")->setText("100%");
 }

@@ -1,6 +1,7 @@
 #include "game/view/upgrade/UnitPage.h"
 
 #include "game/model/StarProxy.h"
+#include "game/view/common/Marks.h"
 
 #include <algorithm>
 
@@ -42,7 +43,7 @@ void UnitPage::paint()
     const ArmyLevel* level = army().getLevel();
     m_icon->clear();
     m_icon->load(Constants::getArmyIconPath(m_army, "78"));
-    clip().clip("level")->gotoAndStop(level->getLevel() + 1);
+    showUnitLevel(clip().clip("level"), army());
     field("nameTxt")->setText(level->getName());
     for (const Figure& figure : Figures) {
         field(figure.current)->setNumber((level->*figure.of)());

@@ -11,42 +11,28 @@ namespace quarn {
 UpgradeArmy::UpgradeArmy()
     : Screen("UpgradeArmy_MC",
              {{StarProxy::GETPARTSCOMPLETED, &Progress::close}, {StarProxy::GETPARTSFAILED, &UpgradeArmy::showFailure}})
-    , m_tab(Tab::createTabOnStage(clip().child("tab")))
-    , m_refit(make<GaiZhuang>(clip().clip("gaizhuang")))
-    , m_strengthen(make<Qianghua>(clip().clip("qianghua")))
-    , m_pages{m_refit, m_strengthen, make<HeCheng>(clip().clip("hecheng")), make<Jiangji>(clip().clip("jiangji"))}
+    , m_pages(make<TabPages>(clip()))
+    , m_refit(m_pages->add<GaiZhuang>("gaizhuang"))
+    , m_strengthen(m_pages->add<Qianghua>("qianghua"))
 {
-    m_tab->setPanel(&clip());
-    for (int index = 0; const Mediator* page : m_pages) {
-        if (index > 0)
-            page->getViewComponent()->removeFromParent();
-        m_tab->addTabChild(index++, page->getViewComponent());
-    }
-    m_tab->setSelectedIndex(0);
-    m_tab->addSelectionChangedListener({this, &UpgradeArmy::_onTabChanged});
+    m_pages->add<HeCheng>("hecheng");
+    m_pages->add<Jiangji>("jiangji");
 
-    DisplayObjectMap::addDisplayObject("UpgradeArmy.tab", m_tab);
+    DisplayObjectMap::addDisplayObject("UpgradeArmy.tab", m_pages->tab());
     DisplayObjectMap::addDisplayObject("UpgradeArmy.mc", &clip());
 }
 
 void UpgradeArmy::onOpen(const Notification& notification)
 {
-    m_army = notification.body<Army>();
-    if (!m_army)
+    Army* army = notification.body<Army>();
+    if (!army)
         return close();
     Progress::open();
     Model::starProxy()->getParts();
-    field("nameTxt")->setText(m_army->getName());
-    m_refit->setArmy(m_army);
-    m_strengthen->setArmy(m_army);
-    _onTabChanged();
-}
-
-void UpgradeArmy::_onTabChanged()
-{
-    for (Mediator* page : m_pages)
-        page->onClose();
-    m_pages.at(m_tab->getSelectedIndex())->onOpen(Notification("", m_army));
+    field("nameTxt")->setText(army->getName());
+    m_refit->setArmy(army);
+    m_strengthen->setArmy(army);
+    m_pages->openSelected();
 }
 
 } // namespace quarn

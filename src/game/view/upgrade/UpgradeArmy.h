@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/easyui/Tab.h"
 #include "game/view/Screen.h"
+#include "game/view/common/TabPages.h"
 #include "game/view/upgrade/GaiZhuang.h"
 #include "game/view/upgrade/Qianghua.h"
 
@@ -16,13 +16,9 @@ public:
     void onOpen(const Notification& notification) override;
 
 private:
-    void _onTabChanged();
-
-    Ref<Army> m_army;
-    Ref<Tab> m_tab;
+    Ref<TabPages> m_pages;
     Ref<GaiZhuang> m_refit;
     Ref<Qianghua> m_strengthen;
-    std::vector<Ref<Mediator>> m_pages;
 };
 
 } // namespace quarn
