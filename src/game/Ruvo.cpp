@@ -12,9 +12,9 @@
 namespace quarn {
 namespace {
 
-constexpr std::string_view APPLICATION_ID = "216";
-constexpr std::string_view MERCHANT_ID = "645";
-constexpr std::string_view SERVER_SEQUENCE_NUMBER = "1";
+constexpr std::string_view ApplicationID = "216";
+constexpr std::string_view MerchantID = "645";
+constexpr std::string_view ServerSequenceNumber = "1";
 
 void failOrder(const Value& failure)
 {
@@ -42,7 +42,7 @@ int Ruvo::getOperatorID() const
 
 void Ruvo::init()
 {
-    m_platform.init(APPLICATION_ID, m_applicationKey, MERCHANT_ID, SERVER_SEQUENCE_NUMBER);
+    m_platform.init(ApplicationID, m_applicationKey, MerchantID, ServerSequenceNumber);
     m_push.init(true);
 }
 

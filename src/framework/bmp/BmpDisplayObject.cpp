@@ -14,7 +14,7 @@ namespace quarn {
 namespace {
 
 /// Ahead of every ordinary listener, so that a transparent pixel can stop the event.
-constexpr int EVENT_PRIORITY = 100000;
+constexpr int EventPriority = 100000;
 
 } // namespace
 
@@ -108,10 +108,10 @@ void BmpDisplayObject::setPixelInteractiveEnabled(bool enabled)
     }
     const PointerTypes& types = PointerEvent::types();
     for (const std::string_view type : {types.tap, types.press, types.release, types.move})
-        m_input.add(this, type, {this, &BmpDisplayObject::_onPointer}, EVENT_PRIORITY);
+        m_input.add(this, type, {this, &BmpDisplayObject::_onPointer}, EventPriority);
     const bool touch = UIManager::isTouchMode();
-    m_input.add(this, touch ? types.over : types.rollOver, {this, &BmpDisplayObject::_onRollover}, EVENT_PRIORITY);
-    m_input.add(this, touch ? types.out : types.rollOut, {this, &BmpDisplayObject::_onRollout}, EVENT_PRIORITY);
+    m_input.add(this, touch ? types.over : types.rollOver, {this, &BmpDisplayObject::_onRollover}, EventPriority);
+    m_input.add(this, touch ? types.out : types.rollOut, {this, &BmpDisplayObject::_onRollout}, EventPriority);
 }
 
 void BmpDisplayObject::showRollover(bool rollover)
@@ -135,7 +135,7 @@ void BmpDisplayObject::_onRollover(Event& event)
         return;
     _onPointer(event);
     showRollover(!isPointTransparent());
-    m_tracker.add(this, PointerEvent::types().move, {this, &BmpDisplayObject::_onTrackMove}, EVENT_PRIORITY + 10);
+    m_tracker.add(this, PointerEvent::types().move, {this, &BmpDisplayObject::_onTrackMove}, EventPriority + 10);
 }
 
 void BmpDisplayObject::_onRollout()

@@ -6,7 +6,7 @@ namespace quarn {
 
 namespace {
 
-constexpr double DOT_SPACING = 5;
+constexpr double DotSpacing = 5;
 
 } // namespace
 
@@ -24,7 +24,7 @@ void PageDots::setPageCount(int count)
         Button* dot = m_dots.emplace_back(make<Button>(Library::create(m_symbol), true));
         dot->setName(toText(page));
         dot->setButtonMode(true);
-        dot->setX(page * (dot->width() + DOT_SPACING));
+        dot->setX(page * (dot->width() + DotSpacing));
         dot->addActionListener({this, [this, dot, page] {
                                     if (dot->isSelected())
                                         m_onPick(page);

@@ -11,11 +11,11 @@ namespace quarn {
 
 namespace {
 
-constexpr int WIDTH = 200;
-constexpr int STATUS_HEIGHT = 110;
-constexpr int CHART_HEIGHT = 100;
-constexpr std::uint32_t BACKGROUND = 0x333333;
-constexpr std::uint32_t OPAQUE = 0xFF000000;
+constexpr int Width = 200;
+constexpr int StatusHeight = 110;
+constexpr int ChartHeight = 100;
+constexpr std::uint32_t Background = 0x333333;
+constexpr std::uint32_t Opaque = 0xFF000000;
 
 struct Legend {
     const char* style;
@@ -23,7 +23,7 @@ struct Legend {
     const char* label;
 };
 
-constexpr Legend LEGENDS[] = {
+constexpr Legend Legends[] = {
     {"fps", 0xFFFFFF, "帧率"},        {"ms", 0xFFFF00, "每帧耗时"},   {"mem", 0x66FF00, "使用内存"},
     {"maxmem", 0xFF0000, "最高内存"}, {"fmem", 0xFF9900, "空闲内存"}, {"pmem", 0x99FFFF, "进程内存"},
 };
@@ -38,14 +38,14 @@ Debug& Debug::getInstance(int expectMaxMem)
 
 Debug::Debug(int expectMaxMem)
     : m_expectMaxMem(expectMaxMem)
-    , m_status(make<TextField>(WIDTH, STATUS_HEIGHT))
-    , m_chart(make<BitmapData>(WIDTH, CHART_HEIGHT, false, BACKGROUND))
-    , m_trace(make<TextField>(WIDTH, 180))
+    , m_status(make<TextField>(Width, StatusHeight))
+    , m_chart(make<BitmapData>(Width, ChartHeight, false, Background))
+    , m_trace(make<TextField>(Width, 180))
 {
     StyleSheet sheet;
     for (std::size_t i = 0; i < m_figures.size(); ++i) {
-        sheet[concat(".", LEGENDS[i].style)] = {.color = LEGENDS[i].color};
-        m_figures[i] = LEGENDS[i].label;
+        sheet[concat(".", Legends[i].style)] = {.color = Legends[i].color};
+        m_figures[i] = Legends[i].label;
     }
     m_status->setName("status");
     m_status->setMultiline(true);
@@ -55,14 +55,14 @@ Debug::Debug(int expectMaxMem)
     showStatus();
 
     const auto chart = make<Bitmap>(m_chart);
-    chart->setY(STATUS_HEIGHT);
+    chart->setY(StatusHeight);
 
     m_trace->setName("trace");
     m_trace->setMultiline(true);
     m_trace->setDefaultTextFormat({.size = 13, .color = 0xFFFFFF});
-    m_trace->setY(STATUS_HEIGHT + CHART_HEIGHT);
+    m_trace->setY(StatusHeight + ChartHeight);
 
-    Sprite::addChild(make<Shape>(WIDTH, 400, Color{BACKGROUND}));
+    Sprite::addChild(make<Shape>(Width, 400, Color{Background}));
     Sprite::addChild(m_status);
     Sprite::addChild(chart);
     Sprite::addChild(m_trace);
@@ -94,7 +94,7 @@ void Debug::showStatus()
 {
     Markup status;
     for (std::size_t i = 0; i < m_figures.size(); ++i)
-        status += Markup::span(LEGENDS[i].style, Markup(m_figures[i])) + "\n";
+        status += Markup::span(Legends[i].style, Markup(m_figures[i])) + "\n";
     m_status->setHtmlText(status);
 }
 
@@ -108,7 +108,7 @@ void Debug::sample()
     m_figures[FreeMem] = "Free: " + toFixed(memory.free, 3);
     m_figures[PrivateMem] = "All: " + toFixed(memory.process, 3);
 
-    m_chart->copyPixels(*m_chart, {1, 0, WIDTH - 1, CHART_HEIGHT}, {0, 0});
+    m_chart->copyPixels(*m_chart, {1, 0, Width - 1, ChartHeight}, {0, 0});
     plot(Fps, static_cast<double>(m_fps) / Loop::FrameRate);
     plot(Mem, memory.inUse / m_expectMaxMem, 1); // lifted, or the highest figure would hide it
     plot(MaxMem, m_maxMem / m_expectMaxMem);
@@ -118,8 +118,8 @@ void Debug::sample()
 
 void Debug::plot(Measure measure, double share, int lift)
 {
-    const double height = std::min(CHART_HEIGHT, toInt(roundHalfUp(share * CHART_HEIGHT))) + lift;
-    m_chart->fillRect({WIDTH - 2, CHART_HEIGHT - height, 1, 1}, OPAQUE | LEGENDS[measure].color);
+    const double height = std::min(ChartHeight, toInt(roundHalfUp(share * ChartHeight))) + lift;
+    m_chart->fillRect({Width - 2, ChartHeight - height, 1, 1}, Opaque | Legends[measure].color);
 }
 
 void Debug::_onFrame()

@@ -5,9 +5,9 @@
 namespace quarn {
 namespace {
 
-constexpr std::string_view EXTENSION_ID = "com.vorn.ane.jpush";
-constexpr std::string_view ALIAS = "alias";
-constexpr std::string_view TAGS = "tags";
+constexpr std::string_view ExtensionID = "com.vorn.ane.jpush";
+constexpr std::string_view Alias = "alias";
+constexpr std::string_view Tags = "tags";
 
 } // namespace
 
@@ -18,11 +18,11 @@ JPushSDK& JPushSDK::getInstance()
 }
 
 JPushSDK::JPushSDK()
-    : NativeSDK(EXTENSION_ID)
-    , m_store(LocalStore::open(EXTENSION_ID))
+    : NativeSDK(ExtensionID)
+    , m_store(LocalStore::open(ExtensionID))
 {
-    const bool hasAlias = !m_store->get(ALIAS).isNothing();
-    const bool hasTags = !m_store->get(TAGS).isNothing();
+    const bool hasAlias = !m_store->get(Alias).isNothing();
+    const bool hasTags = !m_store->get(Tags).isNothing();
     if (!hasAlias)
         setAlias("");
     if (!hasTags)
@@ -33,12 +33,12 @@ JPushSDK::JPushSDK()
 
 void JPushSDK::setAlias(std::string_view alias)
 {
-    save(ALIAS, alias);
+    save(Alias, alias);
 }
 
 std::string JPushSDK::getAlias() const
 {
-    return m_store->get(ALIAS).text();
+    return m_store->get(Alias).text();
 }
 
 bool JPushSDK::hasTag(std::string_view tag) const
@@ -51,7 +51,7 @@ void JPushSDK::addTags(const std::vector<std::string>& tags)
     Value map = getTagsMap();
     for (const std::string& tag : tags)
         map.set(tag, tag);
-    save(TAGS, map);
+    save(Tags, map);
 }
 
 void JPushSDK::removeTags(const std::vector<std::string>& tags)
@@ -59,12 +59,12 @@ void JPushSDK::removeTags(const std::vector<std::string>& tags)
     Value map = getTagsMap();
     for (const std::string& tag : tags)
         map.remove(tag);
-    save(TAGS, map);
+    save(Tags, map);
 }
 
 void JPushSDK::clearAllTag()
 {
-    save(TAGS, Value::record());
+    save(Tags, Value::record());
 }
 
 std::vector<std::string> JPushSDK::getTagsArr() const
@@ -78,7 +78,7 @@ std::vector<std::string> JPushSDK::getTagsArr() const
 
 Value JPushSDK::getTagsMap() const
 {
-    return m_store->get(TAGS);
+    return m_store->get(Tags);
 }
 
 void JPushSDK::uploadAliasAndTags()

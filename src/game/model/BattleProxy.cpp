@@ -13,8 +13,8 @@ using namespace answers;
 namespace {
 
 /// The list of nebula battle reports, as the screens and as the server number it.
-constexpr int NEBULA_LIST = 3;
-constexpr int NEBULA_LIST_ON_SERVER = 4;
+constexpr int NebulaList = 3;
+constexpr int NebulaListOnServer = 4;
 
 /// "kind,type,amount" for each type of unit, joined by "|".
 std::string armyText(const BattleTransaction& mission)
@@ -146,10 +146,9 @@ void BattleProxy::getHaidaoValue(const Location& location)
 
 void BattleProxy::getReportList(int pageID, int typeID)
 {
-    const bool isNebula = typeID == NEBULA_LIST;
-    perform("nebrath.messageService.getMessageRow",
-            {commander(), pageID - 1, isNebula ? NEBULA_LIST_ON_SERVER : typeID}, isPage,
-            {GETLISTCOMPLETED, GETLISTFAILED}, pageOf(isNebula ? readNebulaReportHeader : readReportHeader));
+    const bool isNebula = typeID == NebulaList;
+    perform("nebrath.messageService.getMessageRow", {commander(), pageID - 1, isNebula ? NebulaListOnServer : typeID},
+            isPage, {GETLISTCOMPLETED, GETLISTFAILED}, pageOf(isNebula ? readNebulaReportHeader : readReportHeader));
 }
 
 void BattleProxy::deleteReport(const std::vector<Ref<Report>>& reports)

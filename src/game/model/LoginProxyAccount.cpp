@@ -15,8 +15,8 @@ using namespace answers;
 
 namespace {
 
-constexpr std::string_view SERVER_KEY = "loginServer";
-constexpr std::string_view ACCOUNTS_KEY = "account";
+constexpr std::string_view ServerKey = "loginServer";
+constexpr std::string_view AccountsKey = "account";
 
 LocalSo store()
 {
@@ -25,9 +25,9 @@ LocalSo store()
 
 void storeAccount(const std::string& loginName, double times)
 {
-    Value accounts = store().getData(ACCOUNTS_KEY);
+    Value accounts = store().getData(AccountsKey);
     accounts.set(loginName, Value::record({{"loginName", loginName}, {"times", times}}));
-    store().saveData(ACCOUNTS_KEY, accounts, true);
+    store().saveData(AccountsKey, accounts, true);
 }
 
 /// Why an answer to the account's login is no success; empty when it is one.
@@ -59,13 +59,13 @@ void LoginProxy::getServer()
 
 std::optional<ServerEntry> LoginProxy::getLoginServer() const
 {
-    const Value stored = store().getData(SERVER_KEY);
+    const Value stored = store().getData(ServerKey);
     return isRecord(stored) ? std::optional(ServerEntry::fromValue(stored)) : std::nullopt;
 }
 
 void LoginProxy::setLoginServer(const ServerEntry& server)
 {
-    store().saveData(SERVER_KEY, server.toValue(), true);
+    store().saveData(ServerKey, server.toValue(), true);
 }
 
 void LoginProxy::login(const std::string& loginName, const std::string& credential, bool isMainPath)
@@ -75,7 +75,7 @@ void LoginProxy::login(const std::string& loginName, const std::string& credenti
         if (const std::string refusal = loginRefusal(answer); !refusal.empty())
             return onFault(refusal);
         if (!isMainPath)
-            storeAccount(loginName, store().getData(ACCOUNTS_KEY)[loginName]["times"].number() + 1);
+            storeAccount(loginName, store().getData(AccountsKey)[loginName]["times"].number() + 1);
         sendNotification(LOGINSUCCESS, AccountLogin{answer["userid"].text(), loginName});
     };
     Service(onResult, onFault)
@@ -96,7 +96,7 @@ void LoginProxy::registerAccount(const std::string& loginName, const std::string
 
 std::vector<StoredAccount> LoginProxy::getLoginAccount() const
 {
-    const Value stored = store().getData(ACCOUNTS_KEY);
+    const Value stored = store().getData(AccountsKey);
     std::vector<StoredAccount> accounts;
     for (const auto& [name, account] : stored.members())
         accounts.push_back({name, account["times"].integer()});
@@ -106,8 +106,8 @@ std::vector<StoredAccount> LoginProxy::getLoginAccount() const
 
 void LoginProxy::deleteAccount(std::string_view loginName)
 {
-    if (Value accounts = store().getData(ACCOUNTS_KEY); accounts.isRecord())
-        store().saveData(ACCOUNTS_KEY, accounts.remove(loginName), true);
+    if (Value accounts = store().getData(AccountsKey); accounts.isRecord())
+        store().saveData(AccountsKey, accounts.remove(loginName), true);
 }
 
 void LoginProxy::checkPlayer(const std::string& accountID)

@@ -20,8 +20,8 @@ using namespace answers;
 namespace {
 
 /// The technologies whose levels begin a side's "tech" text. Its last item is the military rank.
-constexpr int COMBAT_TECHS[] = {Tech::Tech_armor, Tech::Tech_laser, Tech::Tech_weapon, Tech::Tech_shield,
-                                Tech::Tech_plasm};
+constexpr int CombatTechs[] = {Tech::Tech_armor, Tech::Tech_laser, Tech::Tech_weapon, Tech::Tech_shield,
+                               Tech::Tech_plasm};
 
 /// Splits "place(user)". The user's name may itself hold parentheses.
 std::pair<std::string, std::string> splitParty(const Value& party)
@@ -63,12 +63,12 @@ ReportSide getDetailInfo(const Value& row)
 {
     ReportSide side{.player = make<Player>(Value(), row["user"].text()), .win = row["itemid"].text()};
     const Value levels = fields(row["tech"], ",");
-    for (const int id : COMBAT_TECHS) {
+    for (const int id : CombatTechs) {
         const Ref<Tech> tech = Tech::getTechByID(id);
         tech->setLevel(levels[std::ssize(side.techData)].integer());
         side.techData.push_back(tech);
     }
-    side.player->setRank(make<Rank>(levels.size() > std::size(COMBAT_TECHS) ? levels.items().back().integer() : 0));
+    side.player->setRank(make<Rank>(levels.size() > std::size(CombatTechs) ? levels.items().back().integer() : 0));
     side.player->setLocation(Location(row["city"].text()));
     side.player->setPic(row["ico"].text());
 

@@ -12,7 +12,7 @@ using namespace answers;
 namespace {
 
 /// The item id under which shards are offered.
-constexpr int SHARDS = 0;
+constexpr int Shards = 0;
 
 Ref<Trade> readOffer(const Value& row)
 {
@@ -101,7 +101,7 @@ void StarProxy::buySuiPian(double amount, double totalPrice)
 
 void StarProxy::sellSuiPian(double amount, double totalPrice)
 {
-    perform("nebrath.propService.addExchange", {commander(), SHARDS, amount, totalPrice}, isTrue,
+    perform("nebrath.propService.addExchange", {commander(), Shards, amount, totalPrice}, isTrue,
             {SELLSUIPIANSUCCESS, SELLSUIPIANFAILED, Reload::Refresh});
 }
 

@@ -11,9 +11,9 @@ using namespace answers;
 
 namespace {
 
-constexpr int SYSTEM_POSITIONS = 8;
+constexpr int SystemPositions = 8;
 /// Space has no fixed size; this only keeps a wild position from sizing the list.
-constexpr int SPACE_POSITIONS = 1000;
+constexpr int SpacePositions = 1000;
 
 Ref<Star> readPlace(const Value& row)
 {
@@ -71,8 +71,8 @@ void readMoonAndRelic(Star& star, const Value& row)
 std::vector<Ref<Star>> readSystem(const Value& answer, int x, int y)
 {
     std::vector<Ref<Star>> stars =
-        readMap(answer, SYSTEM_POSITIONS, [](Star& star, const Value&) { star.setIsNPC(star.getName() == "NPC"); });
-    stars.resize(SYSTEM_POSITIONS);
+        readMap(answer, SystemPositions, [](Star& star, const Value&) { star.setIsNPC(star.getName() == "NPC"); });
+    stars.resize(SystemPositions);
     for (int position = 0; Ref<Star> & star : stars) {
         ++position;
         if (star)
@@ -91,7 +91,7 @@ SpaceMap readSpaceMap(const Value& answer)
         star.setTemperature(row["temp"].number());
         star.setFriend(false);
     };
-    return {readMap(answer[0], SPACE_POSITIONS, complete), isOne(answer["ifDeposite"])};
+    return {readMap(answer[0], SpacePositions, complete), isOne(answer["ifDeposite"])};
 }
 
 Ref<Star> readBookmark(const Value& row)

@@ -15,7 +15,7 @@ namespace {
 enum Status { Done = 0, Offered = 1, Rewarded = 2, Accepted = 3 };
 
 /// The status of the daily reward once it has been taken.
-constexpr int DAILY_REWARD_TAKEN = 4;
+constexpr int DailyRewardTaken = 4;
 
 int stateOf(int status)
 {
@@ -78,7 +78,7 @@ DailyTasks readDailyTasks(const Value& answer)
         const bool isDone = counts.size() >= 2 && task->currentTime >= task->totalTime;
         task->setStateID(isDone ? Task::STATE_DONE : Task::STATE_NODO);
     }
-    return {Task::getDaily(), answer["precent"].number(), answer["rewardstatus"].number() != DAILY_REWARD_TAKEN};
+    return {Task::getDaily(), answer["precent"].number(), answer["rewardstatus"].number() != DailyRewardTaken};
 }
 
 } // namespace

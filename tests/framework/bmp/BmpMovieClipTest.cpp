@@ -10,7 +10,7 @@ namespace {
 class BmpTest : public WidgetFixture {
 protected:
     /// Four frames A, A, B, A inside transparent bounds of 40 by 40.
-    static constexpr std::string_view ANIMATION = R"(
+    static constexpr std::string_view Animation = R"(
         <clip x="100" y="50" loop="2">
           <frame><box w="40" h="40" fill="clear"/><box x="10" y="10" w="20" h="10" fill="white"/></frame>
           <frame label="same"><box w="40" h="40" fill="clear"/><box x="10" y="10" w="20" h="10" fill="white"/></frame>
@@ -21,7 +21,7 @@ protected:
 
 TEST_F(BmpTest, FramesAreTrimmedAndEqualNeighboursShareAPicture)
 {
-    const auto group = BmpUtils::blittingMC(as<MovieClip>(place(ANIMATION)));
+    const auto group = BmpUtils::blittingMC(as<MovieClip>(place(Animation)));
     const auto pixels = [&](int index) { return group->getFrame(index)->bitmapData.get(); };
     EXPECT_EQ(group->getOriginalRect(), (Rect{0, 0, 40, 40}));
     EXPECT_EQ(group->getMaxRect(true, 0, false, 0), (Rect{-30, 10, 20, 10}));
@@ -52,7 +52,7 @@ TEST_F(BmpTest, NoStepOrNoFramesEndsAtOnce)
 
 TEST_F(BmpTest, PlaysItsPassesAndThenLetsTheClientSleep)
 {
-    const auto player = BmpMovieClip::createMCOnStage(place(ANIMATION));
+    const auto player = BmpMovieClip::createMCOnStage(place(Animation));
     EXPECT_EQ(player->getBounds(nullptr), (Rect{110, 60, 20, 10}));
     std::string frames;
     player->addEnterFrameListener([&] { frames += toText(player->getCurrenFrame()); });
@@ -76,7 +76,7 @@ TEST_F(BmpTest, PlaysItsPassesAndThenLetsTheClientSleep)
 
 TEST_F(BmpTest, AFlipMirrorsAboutThePivotAndKeepsTheLogicalPosition)
 {
-    const auto player = BmpMovieClip::createMCOnStage(place(ANIMATION));
+    const auto player = BmpMovieClip::createMCOnStage(place(Animation));
     player->setX(100.7);
     player->setPivotX(15);
     player->setHorizontalFlip(true);

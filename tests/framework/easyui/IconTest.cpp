@@ -11,8 +11,8 @@ namespace quarn::test {
 
 namespace {
 
-constexpr std::string_view FIRST = "assets/player/p_0.jpg";
-constexpr std::string_view SECOND = "assets/player/p_1.jpg";
+constexpr std::string_view First = "assets/player/p_0.jpg";
+constexpr std::string_view Second = "assets/player/p_1.jpg";
 
 class IconTest : public WidgetFixture {
 protected:
@@ -30,18 +30,18 @@ protected:
 TEST_F(IconTest, ARequestDuringALoadIsDroppedUnlessItWasCleared)
 {
     const auto icon = watched(Icon::createIconOnStage(place("<holder w='64' h='32'/>")));
-    icon->load(FIRST);
-    icon->load(SECOND);
+    icon->load(First);
+    icon->load(Second);
     settle();
-    icon->load(FIRST);
+    icon->load(First);
     settle();
-    EXPECT_EQ(icon->getPath(), FIRST);
+    EXPECT_EQ(icon->getPath(), First);
     EXPECT_EQ(pictureOf(icon)->getBounds(icon), (Rect{0, 0, 64, 32}));
     icon->setFitSize(false);
     EXPECT_EQ(pictureOf(icon)->getBounds(icon), (Rect{-32, -48, 128, 128}));
     EXPECT_EQ(icon->localBounds(), (Rect{0, 0, 64, 32}));
 
-    icon->load(SECOND);
+    icon->load(Second);
     icon->clear();
     settle();
     EXPECT_EQ(pictureOf(icon), nullptr);
@@ -54,16 +54,16 @@ TEST_F(IconTest, APictureInMemoryShowsWithoutAGap)
         place("<clip><panel name='frame' w='90' h='90'/><holder name='icon' w='80' h='70'/></clip>")));
     EXPECT_EQ(icon->getMaskHeight(), 70);
     EXPECT_TRUE(find("frame") && !find("icon"));
-    icon->load(FIRST);
+    icon->load(First);
     settle();
     const BitmapData* pixels = pictureOf(icon)->bitmapData();
     icon->clear();
-    icon->load(FIRST);
+    icon->load(First);
     EXPECT_EQ(pictureOf(icon)->bitmapData(), pixels);
     settle();
 
     icon->destroy();
-    icon->load(SECOND);
+    icon->load(Second);
     settle();
     EXPECT_EQ(icon->numChildren(), 0);
     EXPECT_THAT(takeLog(), ElementsAre("complete", "complete"));

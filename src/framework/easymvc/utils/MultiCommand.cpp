@@ -8,7 +8,7 @@ namespace quarn {
 
 namespace {
 
-constexpr int STEP_DELAY = 5;
+constexpr int StepDelay = 5;
 
 } // namespace
 
@@ -59,7 +59,7 @@ void MultiCommand::runHead()
 
     if (m_list.front().awaited.empty()) {
         m_list.pop_front();
-        m_timeoutID = Loop::after(STEP_DELAY, {this, &MultiCommand::runHead});
+        m_timeoutID = Loop::after(StepDelay, {this, &MultiCommand::runHead});
     } else {
         waitForHead();
     }

@@ -12,7 +12,7 @@ namespace quarn {
 
 namespace {
 
-constexpr Axis AXES[] = {{false}, {true}};
+constexpr Axis Axes[] = {{false}, {true}};
 
 int direction(double speed)
 {
@@ -73,7 +73,7 @@ void AbstractDrag::setTweening(bool tweening)
 
 void AbstractDrag::step()
 {
-    for (const Axis axis : AXES) {
+    for (const Axis axis : Axes) {
         double& speed = motion(axis).speed;
         speed = movesAlong(axis) ? nextSpeed(axis, speed) : 0;
         axis.setStart(m_moveObj, axis.start(m_moveObj) + speed);
@@ -104,7 +104,7 @@ void AbstractDrag::_onMove()
     if (!m_pressed || m_firstDrag)
         return;
     m_start = Input::pointer();
-    for (const Axis axis : AXES) {
+    for (const Axis axis : Axes) {
         auto& [speed, gain] = motion(axis);
         if (speed * axis.of(travel) < 0)
             gain = m_tuning.offset;

@@ -33,14 +33,14 @@ constexpr Kind abroad{Mission::TYPE, &Mission::NAME, &construct<BattleTransactio
 template<class Mission>
 constexpr Kind anywhere{Mission::TYPE, &Mission::NAME, &construct<BattleTransaction, Mission>, true};
 
-constexpr Kind KINDS[] = {abroad<Detect>,     abroad<Attack>,      abroad<Assault>,   abroad<Colony>,
+constexpr Kind Kinds[] = {abroad<Detect>,     abroad<Attack>,      abroad<Assault>,   abroad<Colony>,
                           anywhere<Dispatch>, anywhere<Transport>, anywhere<Recycle>, anywhere<Mine>,
                           abroad<UniteGuard>, {"", &Sense::NAME},  abroad<Tanxian>,   abroad<UniteAttack>};
 
 /// The first entry for a letter that none has.
 int kindOf(std::string_view letter)
 {
-    for (int index = 0; const Kind& kind : KINDS) {
+    for (int index = 0; const Kind& kind : Kinds) {
         if (kind.create && kind.letter == letter)
             return index;
         ++index;
@@ -51,7 +51,7 @@ int kindOf(std::string_view letter)
 AnyList kindNames()
 {
     AnyList names;
-    for (const Kind& kind : KINDS)
+    for (const Kind& kind : Kinds)
         names.emplace_back(kind.name());
     return names;
 }
@@ -135,7 +135,7 @@ void Battle::resetControls()
 void Battle::setUp(int kind)
 {
     m_kind = kind;
-    m_mission = KINDS[kind].create();
+    m_mission = Kinds[kind].create();
     m_mission->setStartLoc(ProxyUtils::getCurrentLocation().value_or(Location()));
     showKind(kind);
     resetControls();
@@ -201,7 +201,7 @@ void Battle::_onKindPicked()
     if (picked < 0)
         return;
     const Location target = m_mission->getEndLoc();
-    if (!KINDS[picked].create) {
+    if (!Kinds[picked].create) {
         showKind(m_kind);
         return sendNotification(Constants::DO_SENSE, target);
     }
@@ -232,7 +232,7 @@ void Battle::_onUnitsChanged()
 
 bool Battle::isTargetAllowed() const
 {
-    return KINDS[m_kind].mayTargetOwnPlanet || !Model::starProxy()->getStarByLocation(m_mission->getEndLoc());
+    return Kinds[m_kind].mayTargetOwnPlanet || !Model::starProxy()->getStarByLocation(m_mission->getEndLoc());
 }
 
 void Battle::_onSend()

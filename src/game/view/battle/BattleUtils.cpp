@@ -14,14 +14,14 @@ namespace quarn {
 
 namespace {
 
-constexpr double NEBULA_DISTANCE = 20000;
+constexpr double NebulaDistance = 20000;
 /// Of the pirates' lairs, and of the boss.
-constexpr double LAIR_DISTANCE = 3000;
-constexpr double RAID_TIME = 600;
-constexpr double JOINT_RAID_TIME = 1800;
-constexpr double MISSILE_TIME = 60;
-constexpr double SWEEP_HH = 30000;
-constexpr int ARMED_COLONY_SHIP_LEVEL = 5;
+constexpr double LairDistance = 3000;
+constexpr double RaidTime = 600;
+constexpr double JointRaidTime = 1800;
+constexpr double MissileTime = 60;
+constexpr double SweepHH = 30000;
+constexpr int ArmedColonyShipLevel = 5;
 
 template<class... Kinds>
 bool isKind(const BattleTransaction& mission)
@@ -32,7 +32,7 @@ bool isKind(const BattleTransaction& mission)
 bool mayCarry(const BattleTransaction& mission, const Army& army)
 {
     const bool isUnarmedColonyShip = army.getTypeID() == Fleet::TYPEID && army.getID() == Fleet::Fleet_ColonyShip
-                                     && army.getLevel()->getLevel() < ARMED_COLONY_SHIP_LEVEL;
+                                     && army.getLevel()->getLevel() < ArmedColonyShipLevel;
     return !(isUnarmedColonyShip && isKind<Attack, UniteAttack>(mission));
 }
 
@@ -89,19 +89,19 @@ BattleResult BattleUtils::getBattleResult(const BattleTransaction& mission)
 {
     const Units ships = mission.getArmyList(Fleet::TYPEID);
     if (isKind<NebulaAttack>(mission))
-        return {.distance = NEBULA_DISTANCE, .needHH = getNeedHH(ships, NEBULA_DISTANCE, 1)};
+        return {.distance = NebulaDistance, .needHH = getNeedHH(ships, NebulaDistance, 1)};
     if (isKind<NebulaMine>(mission))
-        return {.distance = NEBULA_DISTANCE, .loadAmount = getLoadAmount(ships)};
+        return {.distance = NebulaDistance, .loadAmount = getLoadAmount(ships)};
     if (isKind<HaidaoAttack, HaidaoUniteAttack>(mission)) {
-        return {.distance = LAIR_DISTANCE,
-                .needTime = isKind<HaidaoAttack>(mission) ? RAID_TIME : JOINT_RAID_TIME,
-                .needHH = getNeedHH(ships, LAIR_DISTANCE, 1),
+        return {.distance = LairDistance,
+                .needTime = isKind<HaidaoAttack>(mission) ? RaidTime : JointRaidTime,
+                .needHH = getNeedHH(ships, LairDistance, 1),
                 .loadAmount = getLoadAmount(ships)};
     }
     if (isKind<Sense>(mission))
-        return {.needHH = SWEEP_HH};
+        return {.needHH = SweepHH};
     if (isKind<Tanxian>(mission))
-        return {.distance = NEBULA_DISTANCE, .needTime = RAID_TIME, .loadAmount = getLoadAmount(ships)};
+        return {.distance = NebulaDistance, .needTime = RaidTime, .loadAmount = getLoadAmount(ships)};
     return getFlight(mission, ships);
 }
 
@@ -110,10 +110,10 @@ BattleResult BattleUtils::getFlight(const BattleTransaction& mission, const Unit
     const Location target = mission.getEndLoc();
     const bool isBoss = !target.isNowhere() && Model::loginProxy()->getBossLoc() == target;
     const double percent = mission.getSpeedPercent();
-    const double distance = isBoss ? LAIR_DISTANCE : getDistance(mission.getStartLoc(), target);
+    const double distance = isBoss ? LairDistance : getDistance(mission.getStartLoc(), target);
     const double speed = getSpeed(ships) * percent;
 
-    double time = isKind<Assault>(mission) ? MISSILE_TIME : isBoss ? RAID_TIME : getNeedTime(distance, speed, percent);
+    double time = isKind<Assault>(mission) ? MissileTime : isBoss ? RaidTime : getNeedTime(distance, speed, percent);
     if (isKind<Dispatch, Transport>(mission))
         time = throughJumpGate(time);
     if (mission.isReduceTime())

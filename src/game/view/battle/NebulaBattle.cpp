@@ -15,9 +15,9 @@ namespace quarn {
 namespace {
 
 /// In star cores, for each raid after the first.
-constexpr double RAID_PRICE = 10;
+constexpr double RaidPrice = 10;
 /// The layout has this many pictures of nebulae, and then as many of lairs.
-constexpr unsigned PICTURES = 10;
+constexpr unsigned Pictures = 10;
 
 Ref<BattleTransaction> makeMission(std::string_view type)
 {
@@ -108,7 +108,7 @@ void NebulaBattle::aim()
     field("endTxt")->setText(name);
     field("typeTxt")->setText(m_mission->getTypeName());
     const unsigned picture =
-        static_cast<unsigned>(m_mission->getEndLoc().getY()) % PICTURES + (isRaid() ? PICTURES : 0);
+        static_cast<unsigned>(m_mission->getEndLoc().getY()) % Pictures + (isRaid() ? Pictures : 0);
     clip().clip("picture")->gotoAndStop(static_cast<int>(picture) + 1);
 }
 
@@ -129,7 +129,7 @@ void NebulaBattle::showFigures()
 
 void NebulaBattle::showPrice()
 {
-    field("haidao/moneyTxt")->setNumber((m_raids->getValue() - 1) * RAID_PRICE);
+    field("haidao/moneyTxt")->setNumber((m_raids->getValue() - 1) * RaidPrice);
 }
 
 void NebulaBattle::_onSend()

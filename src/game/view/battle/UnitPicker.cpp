@@ -12,7 +12,7 @@ namespace quarn {
 
 namespace {
 
-constexpr std::string_view ARMY_CHANGED = "__onArmyChanged";
+constexpr std::string_view ArmyChanged = "__onArmyChanged";
 
 class BattleCell : public ListCell<SimpleArmy> {
 public:
@@ -51,7 +51,7 @@ private:
     {
         if (SimpleArmy* units = getItem()) {
             units->setAmount(m_amountInput->getValue());
-            clip().dispatchEvent(DataEvent(ARMY_CHANGED, units, true));
+            clip().dispatchEvent(DataEvent(ArmyChanged, units, true));
         }
     }
 
@@ -69,7 +69,7 @@ UnitPicker::UnitPicker(Sprite& screen, Callback<> onChanged)
 {
     m_list->setVerticalGap(4);
     m_maxBtn->addActionListener({this, &UnitPicker::_onMax});
-    screen.addEventListener(ARMY_CHANGED, {this, &UnitPicker::_onArmyChanged});
+    screen.addEventListener(ArmyChanged, {this, &UnitPicker::_onArmyChanged});
 }
 
 void UnitPicker::offerFor(BattleTransaction* mission)

@@ -13,9 +13,10 @@
 #include "game/view/build/Jobs.h"
 
 namespace quarn {
+
 namespace {
 
-constexpr std::size_t TABLE_ROWS = 5;
+constexpr std::size_t TableRows = 5;
 
 } // namespace
 
@@ -110,7 +111,7 @@ void BuildDetail::showNeeds()
 
 void BuildDetail::showLevels(std::span<const LevelInfo> levels)
 {
-    for (std::size_t row = 0; row < TABLE_ROWS; ++row) {
+    for (std::size_t row = 0; row < TableRows; ++row) {
         const bool isListed = row < levels.size();
         const LevelInfo level = isListed ? levels[row] : LevelInfo();
         const auto fill = [&](std::string_view column, const std::string& text) {

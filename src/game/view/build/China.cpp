@@ -7,9 +7,10 @@
 #include "game/view/common/StarCores.h"
 
 namespace quarn {
+
 namespace {
 
-constexpr double NEEDED_POPULATION = 200;
+constexpr double NeededPopulation = 200;
 
 double remainingPopulation()
 {
@@ -45,13 +46,13 @@ void China::show()
     if (level <= 0)
         return close();
     field("nameTxt")->setText(LocaleManager::getString("Money.CHINANAME", m_building->getName(), level, level - 1));
-    field("needTxt")->setNumber(NEEDED_POPULATION);
-    showBalance(field("peopleTxt"), remainingPopulation(), NEEDED_POPULATION);
+    field("needTxt")->setNumber(NeededPopulation);
+    showBalance(field("peopleTxt"), remainingPopulation(), NeededPopulation);
 }
 
 void China::_onAction()
 {
-    if (remainingPopulation() < NEEDED_POPULATION)
+    if (remainingPopulation() < NeededPopulation)
         return showMessage("Money.CHINAPEOPLEERROR");
     Progress::open();
     Model::buildingProxy()->doDestroyBuild(m_building);

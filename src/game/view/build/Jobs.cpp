@@ -7,6 +7,7 @@
 #include "game/plaf/Progress.h"
 
 namespace quarn {
+
 namespace {
 
 Ref<ConstructionTransaction> makeJob(Facility* facility)

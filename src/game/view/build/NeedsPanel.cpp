@@ -9,9 +9,10 @@
 #include <array>
 
 namespace quarn {
+
 namespace {
 
-constexpr std::size_t SLOTS = 3;
+constexpr std::size_t Slots = 3;
 
 struct Cost {
     std::string_view field;
@@ -60,7 +61,7 @@ void NeedsPanel::clear()
     m_isShort = false;
     m_costs->setVisible(false);
     m_requirements->setVisible(false);
-    for (std::size_t slot = 0; slot < SLOTS; ++slot) {
+    for (std::size_t slot = 0; slot < Slots; ++slot) {
         AssertLink::removeAssertLink(m_requirements->text(concat("a", slot)));
         for (std::string_view part : {"a", "is", "if"})
             m_requirements->child(concat(part, slot))->setVisible(false);
@@ -70,7 +71,7 @@ void NeedsPanel::clear()
 void NeedsPanel::showRequirements(const std::vector<Ref<AssertResult>>& results)
 {
     m_requirements->setVisible(true);
-    for (std::size_t slot = 0; slot < std::min(SLOTS, results.size()); ++slot) {
+    for (std::size_t slot = 0; slot < std::min(Slots, results.size()); ++slot) {
         AssertResult* result = results[slot];
         m_requirements->child(concat(result->isSuccess() ? "is" : "if", slot))->setVisible(true);
         TextField* line = m_requirements->text(concat("a", slot));

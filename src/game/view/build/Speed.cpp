@@ -12,6 +12,7 @@
 #include "game/view/common/StarCores.h"
 
 namespace quarn {
+
 namespace {
 
 struct Currency {
@@ -23,16 +24,16 @@ struct Currency {
 };
 
 /// In the order of the choices.
-constexpr Currency CURRENCIES[] = {
+constexpr Currency Currencies[] = {
     {"n", 4, &Player::getLijin, "View.LIJINERROR", "View.LIJINCONFIRM"},
     {"x", 0, &Player::getMoneyPoint, "View.MONEYERROR", "View.MONEYCONFIRM"},
 };
-constexpr int STAR_CORES = 1;
+constexpr int StarCores = 1;
 
 /// The last tier finishes the job, at a price that follows its time.
-constexpr double PRICES[] = {50, 150, 500};
-constexpr int FINISH_NOW = 3;
-constexpr int TIERS = 4;
+constexpr double Prices[] = {50, 150, 500};
+constexpr int FinishNow = 3;
+constexpr int Tiers = 4;
 
 std::string describe(const ConstructionTransaction* job)
 {
@@ -57,17 +58,17 @@ Speed::Speed()
                           {BuildRowProxy::CANCELSUCCESS, Progress::close},
                           {BuildRowProxy::SPEEDUPFAILED, &Speed::_onFailed},
                           {BuildRowProxy::CANCELFAILED, &Speed::_onFailed}})
-    , m_moneyCbo(createChooser(clip().child("moneyCbo"), "StarDetail_MoneyCboMC", {0, STAR_CORES}))
+    , m_moneyCbo(createChooser(clip().child("moneyCbo"), "StarDetail_MoneyCboMC", {0, StarCores}))
 {
     buttonTo("chargeBtn", Constants::DO_RECHARGE);
     button("cancelBtn", {this, [this] { confirmCancel({this, [this] { cancelJob(m_job); }}); }});
-    for (const Currency& currency : CURRENCIES) {
-        for (int tier = 0; tier < TIERS; ++tier)
+    for (const Currency& currency : Currencies) {
+        for (int tier = 0; tier < Tiers; ++tier)
             m_tierBtns.push_back(button(concat(currency.buttonPrefix, tier), {this, [this, tier] { offer(tier); }}));
     }
 
     m_moneyCbo->addSelectionChangedListener({this, &Speed::showCurrency});
-    m_moneyCbo->setSelectedIndex(STAR_CORES);
+    m_moneyCbo->setSelectedIndex(StarCores);
 
     DisplayObjectMap::addDisplayObject("Speed.mc", &clip());
     DisplayObjectMap::addDisplayObject("Speed.x3", clip().child("x3"));
@@ -121,7 +122,7 @@ void Speed::followTicks()
 void Speed::showPrices()
 {
     if (m_job)
-        field("moneyTxt")->setNumber(priceOf(FINISH_NOW));
+        field("moneyTxt")->setNumber(priceOf(FinishNow));
     field("totalTxt")->setNumber(starCores());
     field("lTxt")->setNumber(ProxyUtils::getPlayer()->getLijin());
 }
@@ -129,19 +130,19 @@ void Speed::showPrices()
 void Speed::showCurrency()
 {
     for (int index = 0; Button * tierBtn : m_tierBtns)
-        tierBtn->setVisible(index++ / TIERS == m_moneyCbo->getSelectedIndex());
+        tierBtn->setVisible(index++ / Tiers == m_moneyCbo->getSelectedIndex());
 }
 
 double Speed::priceOf(int tier) const
 {
-    return tier == FINISH_NOW ? finishNowCost(m_job->getRemainTime() / 1000) : PRICES[tier];
+    return tier == FinishNow ? finishNowCost(m_job->getRemainTime() / 1000) : Prices[tier];
 }
 
 void Speed::offer(int tier)
 {
     if (!m_job)
         return;
-    const Currency& currency = CURRENCIES[m_moneyCbo->getSelectedIndex()];
+    const Currency& currency = Currencies[m_moneyCbo->getSelectedIndex()];
     const double price = priceOf(tier);
     if (price > (ProxyUtils::getPlayer()->*currency.balance)())
         return offerRecharge(LocaleManager::getString(currency.shortID));
@@ -160,7 +161,7 @@ void Speed::speedUp(int tier, double agreedPrice)
 
     m_job->removeTickerListener({this, &Speed::showPrices});
     Progress::open();
-    Model::buildRowProxy()->speedUp(m_job, CURRENCIES[m_moneyCbo->getSelectedIndex()].firstPropType + tier);
+    Model::buildRowProxy()->speedUp(m_job, Currencies[m_moneyCbo->getSelectedIndex()].firstPropType + tier);
 }
 
 void Speed::_onReloaded()

@@ -22,7 +22,7 @@ namespace quarn {
 namespace {
 
 /// In star cores.
-constexpr double LOUDSPEAKER_PRICE = 50;
+constexpr double LoudspeakerPrice = 50;
 
 } // namespace
 
@@ -145,7 +145,7 @@ void ChatDetail::_onSend()
 {
     if (m_input->text().empty())
         return;
-    if (m_channel == Loudspeaker && starCores() < LOUDSPEAKER_PRICE)
+    if (m_channel == Loudspeaker && starCores() < LoudspeakerPrice)
         return offerRecharge("当前的星核不足\n点击 【确定】 购买\n点击 【取消】 返回");
     post();
 }

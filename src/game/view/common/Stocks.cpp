@@ -9,7 +9,7 @@ namespace quarn {
 
 void showStocks(const Sprite& clip)
 {
-    for (int id = 0; const std::string_view part : STOCK_PARTS)
+    for (int id = 0; const std::string_view part : StockParts)
         clip.text(concat(part, "Txt"))->setNumber(Assets::getAssetsByID(id++)->getStoreAmount());
 }
 

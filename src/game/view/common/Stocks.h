@@ -8,7 +8,7 @@ namespace quarn {
 class Sprite;
 
 /// How layouts name the parts that belong to metal, crystal and nuclear energy, by resource id.
-inline constexpr std::array<std::string_view, 3> STOCK_PARTS = {"metal", "crystal", "hh"};
+inline constexpr std::array<std::string_view, 3> StockParts = {"metal", "crystal", "hh"};
 
 /// Writes the current planet's stocks into a clip's "metalTxt", "crystalTxt" and "hhTxt".
 void showStocks(const Sprite& clip);

@@ -12,10 +12,10 @@ namespace quarn {
 
 namespace {
 
-constexpr std::size_t SLOTS = 12;
+constexpr std::size_t Slots = 12;
 /// The left edge of a button that stands alone, and how far each of a pair stands from there.
-constexpr double BUTTON_X = 210;
-constexpr double PAIR_SHIFT = 122;
+constexpr double ButtonX = 210;
+constexpr double PairShift = 122;
 
 } // namespace
 
@@ -27,7 +27,7 @@ EventDetail::EventDetail()
     , m_qianfanBtn(button("qianfanBtn", {this, &EventDetail::_onRecall}))
     , m_uniteAttackBtn(button("uniteAttackBtn", {this, &EventDetail::_onJoin}))
 {
-    for (std::size_t slot = 0; slot < SLOTS; ++slot)
+    for (std::size_t slot = 0; slot < Slots; ++slot)
         m_icons.push_back(LoadIcon::createLoadIconOnStage(clip().child(concat("c", slot, "/icon"))));
 }
 
@@ -60,15 +60,15 @@ void EventDetail::showButtons(const BattleTransaction& movement)
     m_qianfanBtn->setVisible(isInNebula && !movement.isMine());
     m_uniteAttackBtn->setVisible(!isInNebula && movement.isFriend());
 
-    const double shift = m_callbackBtn->isVisible() && m_uniteAttackBtn->isVisible() ? PAIR_SHIFT : 0;
-    m_callbackBtn->setX(BUTTON_X - shift);
-    m_uniteAttackBtn->setX(BUTTON_X + shift);
+    const double shift = m_callbackBtn->isVisible() && m_uniteAttackBtn->isVisible() ? PairShift : 0;
+    m_callbackBtn->setX(ButtonX - shift);
+    m_uniteAttackBtn->setX(ButtonX + shift);
 }
 
 void EventDetail::showUnits(const BattleTransaction& movement)
 {
     const auto units = movement.getArmyList();
-    for (std::size_t index = 0; index < SLOTS; ++index) {
+    for (std::size_t index = 0; index < Slots; ++index) {
         MovieClip* slot = clip().clip(concat("c", index));
         const Army* army = index < units.size() ? units[index]->getArmy() : nullptr;
         slot->setVisible(army);

@@ -14,7 +14,7 @@ namespace quarn {
 
 namespace {
 
-constexpr int NEWS_TAB = 0;
+constexpr int NewsTab = 0;
 
 /// A line of news, or a shared report.
 class DetailCell : public ListCell<BasicObject> {
@@ -60,7 +60,7 @@ FriendDetail::FriendDetail()
             {FriendProxy::GETREPORTFAILED, {m_entries, &PagedList::fail}}});
     m_entries->setModal(false);
     m_entries->list()->addSelectionChangedListener({this, &FriendDetail::_onPick});
-    m_tab->setSelectedIndex(NEWS_TAB);
+    m_tab->setSelectedIndex(NewsTab);
     m_tab->addSelectionChangedListener({m_entries, &PagedList::restart});
     button("deleteBtn", {this, &FriendDetail::_onDelete});
 }
@@ -103,7 +103,7 @@ void FriendDetail::_onDetail(const Notification& answer)
 
 void FriendDetail::request(int page, const std::string&)
 {
-    if (m_tab->getSelectedIndex() == NEWS_TAB)
+    if (m_tab->getSelectedIndex() == NewsTab)
         Model::friendProxy()->getFriendNews(page, m_player);
     else
         Model::friendProxy()->getReportList(page, m_player);

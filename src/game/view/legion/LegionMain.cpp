@@ -15,7 +15,7 @@ namespace quarn {
 
 namespace {
 
-constexpr int OFFICERS_TABS[] = {5, 6};
+constexpr int OfficersTabs[] = {5, 6};
 
 } // namespace
 
@@ -39,7 +39,7 @@ LegionMain::LegionMain()
 void LegionMain::onOpen(const Notification&)
 {
     field("nameTxt")->setText(keptLegion()->getName());
-    for (const int index : OFFICERS_TABS)
+    for (const int index : OfficersTabs)
         m_pages->tab()->setTabEnabled(index, isOfficer());
     m_pages->select(0);
     m_pages->openSelected();

@@ -54,9 +54,9 @@ void CreatePlayer::showSet(int set)
     const Silence quiet(m_setBoxes[0], m_setBoxes[1]);
     m_setBoxes[set]->setSelected(true);
     m_setBoxes[1 - set]->setSelected(false);
-    for (int n = 0; n < 2 * SET_SIZE; ++n) {
-        m_portraits[n].button->setVisible(n / SET_SIZE == set);
-        m_portraits[n].icon->setVisible(n / SET_SIZE == set);
+    for (int n = 0; n < 2 * SetSize; ++n) {
+        m_portraits[n].button->setVisible(n / SetSize == set);
+        m_portraits[n].icon->setVisible(n / SetSize == set);
     }
 }
 

@@ -23,7 +23,7 @@ public:
     std::string getPortraitPath() const;
 
 private:
-    static constexpr int SET_SIZE = 4;
+    static constexpr int SetSize = 4;
 
     struct Portrait {
         Ref<Button> button;

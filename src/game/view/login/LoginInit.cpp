@@ -7,10 +7,11 @@
 #include "runtime/text/TextField.h"
 
 namespace quarn {
+
 namespace {
 
-constexpr int WAIT_SECONDS = 45;
-constexpr int COUNTED_SECONDS = 10;
+constexpr int WaitSeconds = 45;
+constexpr int CountedSeconds = 10;
 
 } // namespace
 
@@ -60,8 +61,8 @@ void LoginInit::stopWaiting()
 
 void LoginInit::_onTick()
 {
-    const int secondsLeft = WAIT_SECONDS - m_timer.currentCount();
-    if (secondsLeft > COUNTED_SECONDS)
+    const int secondsLeft = WaitSeconds - m_timer.currentCount();
+    if (secondsLeft > CountedSeconds)
         return;
     if (secondsLeft > 0)
         return m_txt->setText(concat(m_text, "(", secondsLeft, ")"));

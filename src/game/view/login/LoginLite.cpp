@@ -19,6 +19,7 @@
 #include <algorithm>
 
 namespace quarn {
+
 namespace {
 
 void useHost(const std::string& baseAddress)

@@ -6,6 +6,7 @@
 #include "runtime/text/TextField.h"
 
 namespace quarn {
+
 namespace {
 
 class ServerCell : public ListCell<ServerEntry> {

@@ -13,7 +13,7 @@ namespace quarn {
 namespace {
 
 /// The fields that must be filled, in the order in which they are checked, each with its complaint.
-constexpr std::pair<std::string_view, std::string_view> REQUIRED[] = {
+constexpr std::pair<std::string_view, std::string_view> Required[] = {
     {"nameTxt", "Mail.EMPTYSENDER"}, {"titleTxt", "Mail.EMPTYTITLE"}, {"contentTxt", "Mail.EMPTYCONTENT"}};
 
 std::optional<std::string> recipientOf(const Any& body)
@@ -56,7 +56,7 @@ void WriteMail::onOpen(const Notification& notification)
 
 void WriteMail::_onSend()
 {
-    for (const auto& [name, complaint] : REQUIRED) {
+    for (const auto& [name, complaint] : Required) {
         if (StringUtils::isEmpty(field(name)->text()))
             return showMessage(complaint);
     }

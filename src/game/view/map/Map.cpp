@@ -10,9 +10,9 @@ namespace quarn {
 
 namespace {
 
-constexpr int PIRATE_SLOT = 6;
+constexpr int PirateSlot = 6;
 /// With the row's height this makes the pitch of 85, by which the tutorial places its pointer.
-constexpr int ROW_GAP = 5;
+constexpr int RowGap = 5;
 
 class StarCell : public SlotCell {
 public:
@@ -26,7 +26,7 @@ private:
         SlotCell::show(star);
         const int slot = getCellIndex() + 1;
         clip().clip("id")->gotoAndStop(slot);
-        if (slot == PIRATE_SLOT)
+        if (slot == PirateSlot)
             DisplayObjectMap::addDisplayObject("Map.haidao", &clip());
     }
 };
@@ -47,7 +47,7 @@ Map::Map()
     m_xInput->addStateChangedListener({this, &Map::_onStep});
     m_yInput->addStateChangedListener({this, &Map::_onStep});
     m_list->addSelectionChangedListener({this, &Map::_onPick});
-    m_list->setVerticalGap(ROW_GAP);
+    m_list->setVerticalGap(RowGap);
     buttonTo("coverBtn", Constants::DO_COVERSTAR);
     DisplayObjectMap::addDisplayObject("Map.mc", &clip());
 }

@@ -16,8 +16,8 @@ namespace {
 /// What a slot is to the commander. Each is a bit, so that a set of them is a number.
 enum Relation { Empty = 1, Current = 2, Own = 4, Friend = 8, LegionMate = 16, Npc = 32, Stranger = 64 };
 
-constexpr int ALLIES = Friend | LegionMate;
-constexpr int FOES = Npc | Stranger;
+constexpr int Allies = Friend | LegionMate;
+constexpr int Foes = Npc | Stranger;
 
 struct MissionButton {
     std::string_view name;
@@ -26,16 +26,16 @@ struct MissionButton {
     std::string_view notification = Constants::DO_BATTLE;
 };
 
-constexpr MissionButton MISSION_BUTTONS[] = {
-    {"detectBtn", Detect::TYPE, ALLIES | FOES},
-    {"senseBtn", "", FOES, Constants::DO_SENSE},
-    {"dispatchBtn", Dispatch::TYPE, Own | ALLIES},
+constexpr MissionButton MissionButtons[] = {
+    {"detectBtn", Detect::TYPE, Allies | Foes},
+    {"senseBtn", "", Foes, Constants::DO_SENSE},
+    {"dispatchBtn", Dispatch::TYPE, Own | Allies},
     {"colonyBtn", Colony::TYPE, Empty},
-    {"recycleBtn", Recycle::TYPE, Current | Own | ALLIES | FOES},
-    {"uniteGuardBtn", UniteGuard::TYPE, ALLIES},
-    {"attackBtn", Attack::TYPE, FOES},
-    {"assaultBtn", Assault::TYPE, FOES},
-    {"transportBtn", Transport::TYPE, Own | ALLIES},
+    {"recycleBtn", Recycle::TYPE, Current | Own | Allies | Foes},
+    {"uniteGuardBtn", UniteGuard::TYPE, Allies},
+    {"attackBtn", Attack::TYPE, Foes},
+    {"assaultBtn", Assault::TYPE, Foes},
+    {"transportBtn", Transport::TYPE, Own | Allies},
     {"mineBtn", Mine::TYPE, Friend},
     {"txBtn", Tanxian::TYPE, Npc},
 };
@@ -64,7 +64,7 @@ MapDetail::MapDetail()
                               {StarProxy::ADDPOSFAILED, &MapDetail::showFailure},
                               {FriendProxy::ADDAPPLYFAILED, &MapDetail::showFailure}})
 {
-    for (const MissionButton& mission : MISSION_BUTTONS)
+    for (const MissionButton& mission : MissionButtons)
         button(mission.name,
                {this, [this, mission] { sendNotification(mission.notification, m_star, mission.letter); }});
     button("moonBtn", {this, [this] { offerMoon(m_star); }});
@@ -89,8 +89,8 @@ void MapDetail::onOpen(const Notification& notification)
         return close();
     showFacts();
     showActions();
-    buttonNamed("addBtn")->setVisible(notification.getType() != FROM_BOOKMARKS);
-    buttonNamed("deleteBtn")->setVisible(notification.getType() == FROM_BOOKMARKS);
+    buttonNamed("addBtn")->setVisible(notification.getType() != FromBookmarks);
+    buttonNamed("deleteBtn")->setVisible(notification.getType() == FromBookmarks);
 }
 
 void MapDetail::showFacts()
@@ -118,13 +118,13 @@ void MapDetail::showFacts()
 void MapDetail::showActions()
 {
     const Relation relation = relationTo(*m_star);
-    for (const MissionButton& mission : MISSION_BUTTONS) {
+    for (const MissionButton& mission : MissionButtons) {
         const bool lacksRuins = mission.letter == Recycle::TYPE && !m_star->isHasRelic();
         buttonNamed(mission.name)->setEnabled((mission.offeredFor & relation) && !lacksRuins);
     }
     buttonNamed("txBtn")->setVisible(relation == Npc);
 
-    const bool isAnotherPlayers = (relation & (ALLIES | Stranger)) && m_star->getPlayer();
+    const bool isAnotherPlayers = (relation & (Allies | Stranger)) && m_star->getPlayer();
     buttonNamed("mailBtn")->setVisible(isAnotherPlayers);
     buttonNamed("friendBtn")->setVisible(isAnotherPlayers);
     buttonNamed("friendBtn")->setEnabled(relation != Friend);

@@ -75,7 +75,7 @@ void NotePosition::_onDeleted()
 void NotePosition::_onPick()
 {
     if (Star* star = m_list->getSelectedItem().as<Star>())
-        sendNotification(Constants::DO_MAPDETAIL, star, FROM_BOOKMARKS);
+        sendNotification(Constants::DO_MAPDETAIL, star, FromBookmarks);
 }
 
 } // namespace quarn

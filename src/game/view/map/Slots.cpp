@@ -11,7 +11,7 @@ namespace quarn {
 
 namespace {
 
-constexpr std::pair<int, std::uint32_t> BAND_COLORS[] = {
+constexpr std::pair<int, std::uint32_t> BandColors[] = {
     {Player::LEVEL1, 0xFF0000}, {Player::LEVEL2, 0xFFFF00}, {Player::LEVEL3, 0x00FF00}};
 
 } // namespace
@@ -19,7 +19,7 @@ constexpr std::pair<int, std::uint32_t> BAND_COLORS[] = {
 void showOwner(TextField* field, const Player& owner)
 {
     field->setText(owner.getName());
-    for (const auto& [band, color] : BAND_COLORS) {
+    for (const auto& [band, color] : BandColors) {
         if (band == owner.getPlayerLevel())
             field->setTextColor(color);
     }

@@ -10,7 +10,7 @@ namespace quarn {
 class TextField;
 
 /// The type with which the bookmarks open the slot detail.
-inline constexpr std::string_view FROM_BOOKMARKS = "note";
+inline constexpr std::string_view FromBookmarks = "note";
 
 /// Shows the owner's name in the colour of the owner's strength band.
 void showOwner(TextField* field, const Player& owner);

@@ -23,7 +23,7 @@ namespace {
 constexpr int PageSize = 8;
 constexpr std::uint32_t PriceColor = 0x7BE3FE;
 /// A row's event. It carries the part, with the amount that was typed.
-constexpr std::string_view BUY = "PartsCell.buy";
+constexpr std::string_view Buy = "PartsCell.buy";
 
 struct Offer {
     Ref<ArmyParts> part;
@@ -65,7 +65,7 @@ private:
     {
         if (const Offer* offer = getItem()) {
             offer->part->setAmount(m_amount->getIntValue());
-            clip().dispatchEvent(DataEvent(BUY, offer->part, true));
+            clip().dispatchEvent(DataEvent(Buy, offer->part, true));
         }
     }
 
@@ -87,7 +87,7 @@ NationDetail::NationDetail()
     button("swBtn", {this, [this] { sendNotification(Constants::DO_SHENGWANG, m_nation); }});
     m_list->setVerticalGap(5);
     m_page->addStateChangedListener({this, &NationDetail::showPage});
-    clip().addEventListener(BUY, {this, &NationDetail::_onBuy});
+    clip().addEventListener(Buy, {this, &NationDetail::_onBuy});
 }
 
 NationDetail::~NationDetail() = default;

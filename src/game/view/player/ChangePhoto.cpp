@@ -5,10 +5,11 @@
 #include "game/model/StarProxy.h"
 
 namespace quarn {
+
 namespace {
 
-constexpr int PORTRAITS = 8;
-constexpr int PER_PAGE = 4;
+constexpr int Portraits = 8;
+constexpr int PerPage = 4;
 
 } // namespace
 
@@ -18,7 +19,7 @@ ChangePhoto::ChangePhoto()
     , m_pages(clip(), "chnBtn", 1)
     , m_choices(clip(), "b")
 {
-    for (int index = 0; index < PORTRAITS; ++index) {
+    for (int index = 0; index < Portraits; ++index) {
         const auto picture = LoadIcon::createLoadIconOnStage(clip().child(concat("l", index)));
         picture->setMouseEnabled(false);
         picture->setMouseChildren(false);
@@ -35,7 +36,7 @@ ChangePhoto::~ChangePhoto() = default;
 void ChangePhoto::showPage()
 {
     for (int index = 0; LoadIcon * picture : m_pictures) {
-        const bool isOnPage = index / PER_PAGE == m_pages.getSelectedIndex();
+        const bool isOnPage = index / PerPage == m_pages.getSelectedIndex();
         picture->setVisible(isOnPage);
         m_choices.at(index++)->setVisible(isOnPage);
     }

@@ -11,6 +11,7 @@
 #include <algorithm>
 
 namespace quarn {
+
 namespace {
 
 /// From 0 to 1. The top level has no next score.

@@ -5,9 +5,10 @@
 #include "game/model/StarProxy.h"
 
 namespace quarn {
+
 namespace {
 
-constexpr int OVERVIEW_TAB = 3;
+constexpr int OverviewTab = 3;
 
 } // namespace
 
@@ -19,7 +20,7 @@ Vip::Vip()
     m_tab->setPanel(&clip());
     for (int index = 0; index < m_tab->getTabCount(); ++index)
         m_tab->addTabChild(index, clip().child(concat("vip", index + 1)));
-    m_tab->setSelectedIndex(OVERVIEW_TAB);
+    m_tab->setSelectedIndex(OverviewTab);
 }
 
 Vip::~Vip() = default;
@@ -38,7 +39,7 @@ void Vip::_onVip(const Notification& notification)
     field("lvTxt")->setText(isVip ? toText(vip.level) : "--");
     field("timeTxt")->setText(isVip ? vip.time : "--");
     clip().clip("badge")->gotoAndStop(isVip ? toInt(vip.level + 1.0) : 1);
-    m_tab->setSelectedIndex(isVip ? vip.level - 1 : OVERVIEW_TAB);
+    m_tab->setSelectedIndex(isVip ? vip.level - 1 : OverviewTab);
 }
 
 } // namespace quarn

@@ -14,7 +14,7 @@ namespace quarn {
 
 namespace {
 
-constexpr std::size_t BADGES_PER_BLOCK = Task::ACHIEVEMENT_0_NUM;
+constexpr std::size_t BadgesPerBlock = Task::ACHIEVEMENT_0_NUM;
 
 /// Only holds the sheet, which the card fills.
 class ContentRender : public AbstractScrollPanelRender {
@@ -57,12 +57,12 @@ void RankDetail::onOpen(const Notification& notification)
 void RankDetail::showAchievements(const RankScore& row)
 {
     const std::vector<Ref<Task>>& achievements = row.getAchievement();
-    for (std::size_t index = 0; index < 2 * BADGES_PER_BLOCK; ++index) {
+    for (std::size_t index = 0; index < 2 * BadgesPerBlock; ++index) {
         const Task* achievement = index < achievements.size() ? achievements[index].get() : nullptr;
         const bool isEarned = achievement && achievement->getStateID() == Task::STATE_ALLDONE;
-        const MovieClip* block = m_sheet->clip(concat("a", index / BADGES_PER_BLOCK));
-        block->clip(concat("a", index % BADGES_PER_BLOCK))->gotoAndStop(isEarned ? 2 : 1);
-        block->text(concat("t", index % BADGES_PER_BLOCK))->setText(nameOf(achievement));
+        const MovieClip* block = m_sheet->clip(concat("a", index / BadgesPerBlock));
+        block->clip(concat("a", index % BadgesPerBlock))->gotoAndStop(isEarned ? 2 : 1);
+        block->text(concat("t", index % BadgesPerBlock))->setText(nameOf(achievement));
     }
 }
 

@@ -11,9 +11,9 @@ namespace quarn {
 
 namespace {
 
-constexpr int LEGION_RANKING = 3;
+constexpr int LegionRanking = 3;
 /// The first places have a medal each.
-constexpr int MEDALS = 3;
+constexpr int Medals = 3;
 
 struct RankRow {
     Ref<RankScore> score;
@@ -41,8 +41,8 @@ private:
     void show(const RankRow& row) override
     {
         const double place = row.score->getRankScore();
-        const bool hasMedal = place >= 1 && place <= MEDALS;
-        clip().clip("medal")->gotoAndStop(hasMedal ? toInt(place) : MEDALS + 1);
+        const bool hasMedal = place >= 1 && place <= Medals;
+        clip().clip("medal")->gotoAndStop(hasMedal ? toInt(place) : Medals + 1);
         clip().text("rankTxt")->setNumber(place);
         clip().text("rankTxt")->setVisible(!hasMedal);
         if (row.isLegion)
@@ -110,7 +110,7 @@ void RankList::_onPage(const Notification& answer)
     m_listedType = m_tab->getSelectedIndex();
     AnyList rows;
     for (RankScore* score : page->data)
-        rows.push_back(RankRow{score, m_listedType == LEGION_RANKING});
+        rows.push_back(RankRow{score, m_listedType == LegionRanking});
     clip().clip("tableTitle")->gotoAndStop(*m_listedType + 1);
     m_rows->showRows(std::move(rows), page->totalPage);
 }

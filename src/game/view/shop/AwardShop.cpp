@@ -7,9 +7,10 @@
 #include "game/view/common/Chooser.h"
 
 namespace quarn {
+
 namespace {
 
-constexpr int TIMES[] = {1, 5, 10};
+constexpr int Times[] = {1, 5, 10};
 
 } // namespace
 
@@ -35,7 +36,7 @@ void AwardShop::onOpen(const Notification&)
 
 void AwardShop::ask(const Good& good)
 {
-    const int times = TIMES[m_typeCbo->getSelectedIndex()];
+    const int times = Times[m_typeCbo->getSelectedIndex()];
     tell(concat("确定花费 ", good.money * times, " ", good.unit, " ") + Markup::trusted(good.tip) + "？");
     m_pending = Order{good.name, times};
 }

@@ -5,17 +5,18 @@
 #include "game/view/common/StarCores.h"
 
 namespace quarn {
+
 namespace {
 
 /// What shows until the server has listed its draws.
-constexpr std::pair<double, const char*> USUAL_DRAWS[] = {
+constexpr std::pair<double, const char*> UsualDraws[] = {
     {50, "获得少量碎片还有几率抽取暗物质、超晶体（1个）。"},
     {500, "获得大量碎片还有高几率抽取暗物质、超晶体（8-14个）小概率获得小型和中型舰船的势力改装图纸。"},
     {5000, "获得大量碎片还有高几率抽取暗物质、超晶体（90-130个）小概率获得大型和巨型舰船的势力改装图纸。"},
     {2000, "勋章每样10个、获得少量暗物质或超晶体或随机抽取舰船强化图纸*5或Z合金改装蓝图。"},
 };
 /// The draws are numbered on from the exchange's goods.
-constexpr int FIRST_DRAW = 24;
+constexpr int FirstDraw = 24;
 
 void reportNoDraws()
 {
@@ -28,9 +29,9 @@ void reportNoDraws()
 Kaogu::Kaogu()
     : AwardShop("Kaogu_MC", "Kaogu_CboMC", {"仅抽一次", "连抽5次", "连抽10次"})
 {
-    for (int index = 0; const auto& [money, tip] : USUAL_DRAWS) {
+    for (int index = 0; const auto& [money, tip] : UsualDraws) {
         m_drawBtns.push_back(button(concat("btn", index), {this, [this, index] { pick(index); }}));
-        m_drawBtns.back()->setName(toText(FIRST_DRAW + index));
+        m_drawBtns.back()->setName(toText(FirstDraw + index));
         setDraw(index++, {money, "星核", tip, ""});
     }
 }

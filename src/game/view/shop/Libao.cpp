@@ -7,10 +7,11 @@
 #include "game/tools/DisplayObjectMap.h"
 
 namespace quarn {
+
 namespace {
 
 /// The part of a cell that stands for each status.
-constexpr std::pair<int, std::string_view> STATUS_PARTS[] = {
+constexpr std::pair<int, std::string_view> StatusParts[] = {
     {0, "unBtn"}, {1, "getMC"}, {2, "getBtn"}, {10, "chargeBtn"}};
 
 class LibaoCell : public ListCell<GiftPack> {
@@ -27,7 +28,7 @@ public:
 private:
     void show(const GiftPack& pack) override
     {
-        for (const auto& [status, part] : STATUS_PARTS)
+        for (const auto& [status, part] : StatusParts)
             clip().child(part)->setVisible(status == pack.status);
         clip().text("descTxt")->setHtmlText(Markup::trusted(pack.name));
         clip().clip("icon")->gotoAndStop(pack.icon);

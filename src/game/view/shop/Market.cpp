@@ -11,6 +11,7 @@
 #include <algorithm>
 
 namespace quarn {
+
 namespace {
 
 using namespace gamedata;
@@ -22,7 +23,7 @@ struct Currency {
 };
 
 /// In the order of the choices.
-constexpr Currency CURRENCIES[] = {
+constexpr Currency Currencies[] = {
     {"s", "星辰碎片", &Player::getSuiPian},
     {"l", "礼金", &Player::getLijin},
     {"x", "星核", &Player::getMoneyPoint},
@@ -43,12 +44,12 @@ bool canBuildTitan()
 struct Ware {
     std::string_view tip;
     /// By currency.
-    double prices[std::size(CURRENCIES)];
+    double prices[std::size(Currencies)];
     /// Only for ships.
     bool (*isBuildable)() = nullptr;
 };
 
-constexpr Ware WARES[] = {
+constexpr Ware Wares[] = {
     {"获得少量金属、少量晶体、少量核能", {200, 40, 200}},
     {"随机获得小型改装零件、并有概率获得稀有合金零件", {500, 100, 500}},
     {"随机获得大型改装零件、并有概率获得稀有合金零件", {700, 140, 700}},
@@ -62,8 +63,8 @@ constexpr Ware WARES[] = {
     {"随机获得几艘泰坦", {300'000, 60'000, 300'000}, canBuildTitan},
     {"获得海量金属、海量晶体、海量核能", {10'000, 2000, 10'000}},
 };
-constexpr int WARE_COUNT = std::ssize(WARES);
-constexpr int GOOD_COUNT = WARE_COUNT * std::ssize(CURRENCIES);
+constexpr int WareCount = std::ssize(Wares);
+constexpr int GoodCount = WareCount * std::ssize(Currencies);
 
 double balanceIn(const Currency& currency)
 {
@@ -72,7 +73,7 @@ double balanceIn(const Currency& currency)
 
 double priceOf(int id)
 {
-    return WARES[id % WARE_COUNT].prices[id / WARE_COUNT];
+    return Wares[id % WareCount].prices[id / WareCount];
 }
 
 } // namespace
@@ -81,8 +82,8 @@ Market::Market()
     : AwardShop("Market_MC", "Market_CboMC", {"仅换一次", "连换5次", "连换10次"})
     , m_moneyCbo(createChooser(clip().child("moneyCbo"), "Market_MoneyCboMC", {0, 1, 2}))
 {
-    for (int id = 0; id < GOOD_COUNT; ++id) {
-        const std::string part = concat(CURRENCIES[id / WARE_COUNT].buttonPrefix, id % WARE_COUNT);
+    for (int id = 0; id < GoodCount; ++id) {
+        const std::string part = concat(Currencies[id / WareCount].buttonPrefix, id % WareCount);
         m_goodBtns.push_back(button(part, {this, [this, id] { pick(id); }}));
         m_goodBtns.back()->setName(toText(id));
         m_goodBtns.back()->setText(toText(priceOf(id)));
@@ -99,9 +100,9 @@ void Market::showBalance()
 {
     const int choice = m_moneyCbo->getSelectedIndex();
     clip().clip("moneyTip")->gotoAndStop(choice + 1);
-    field("moneyTxt")->setNumber(balanceIn(CURRENCIES[choice]));
+    field("moneyTxt")->setNumber(balanceIn(Currencies[choice]));
     for (int id = 0; Button * goodBtn : m_goodBtns)
-        goodBtn->setVisible(id++ / WARE_COUNT == choice);
+        goodBtn->setVisible(id++ / WareCount == choice);
     showCountdown();
 }
 
@@ -117,8 +118,8 @@ void Market::showCountdown()
 
 void Market::pick(int id)
 {
-    const Currency& currency = CURRENCIES[id / WARE_COUNT];
-    const Ware& ware = WARES[id % WARE_COUNT];
+    const Currency& currency = Currencies[id / WareCount];
+    const Ware& ware = Wares[id % WareCount];
     if (ware.isBuildable && !ware.isBuildable())
         return tell(Markup("所在星球不能满足该类型舰船建造前提，无法从黑市购买"));
     if (balanceIn(currency) < priceOf(id))

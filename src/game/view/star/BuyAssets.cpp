@@ -9,9 +9,10 @@
 #include "game/view/common/Stocks.h"
 
 namespace quarn {
+
 namespace {
 
-constexpr double UNITS_PER_CORE = 100;
+constexpr double UnitsPerCore = 100;
 
 void showFault(const Value& fault)
 {
@@ -25,7 +26,7 @@ BuyAssets::BuyAssets()
     : PaidDialog("BuyAssets_MC", {StarProxy::BUYASSETSSUCCESS, StarProxy::BUYASSETSFAILED, "Money.BUYASSETSSUCCESS"})
 {
     for (int id = 0; Ref<IntAmountInput> & amount : m_amounts) {
-        amount = IntAmountInput::createIntAmountInputOnStage(clip().child(STOCK_PARTS[id++]), 0, 0, MaxReal);
+        amount = IntAmountInput::createIntAmountInputOnStage(clip().child(StockParts[id++]), 0, 0, MaxReal);
         amount->setChangeImmediately(true);
         amount->addStateChangedListener({this, &BuyAssets::show});
     }
@@ -54,7 +55,7 @@ double BuyAssets::total() const
 
 double BuyAssets::price() const
 {
-    return std::max(std::ceil(total() / UNITS_PER_CORE), 1.0);
+    return std::max(std::ceil(total() / UnitsPerCore), 1.0);
 }
 
 void BuyAssets::buy()

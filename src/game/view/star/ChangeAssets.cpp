@@ -7,10 +7,11 @@
 #include "game/view/common/Stocks.h"
 
 namespace quarn {
+
 namespace {
 
 /// The resources that each one can become, in the order of its choices.
-constexpr int TARGETS[3][2] = {{1, 2}, {0, 2}, {0, 1}};
+constexpr int Targets[3][2] = {{1, 2}, {0, 2}, {0, 1}};
 
 double stockOf(int id)
 {
@@ -19,7 +20,7 @@ double stockOf(int id)
 
 AnyList targetNames(int id)
 {
-    return {nameOf(Assets::getAssetsByID(TARGETS[id][0])), nameOf(Assets::getAssetsByID(TARGETS[id][1]))};
+    return {nameOf(Assets::getAssetsByID(Targets[id][0])), nameOf(Assets::getAssetsByID(Targets[id][1]))};
 }
 
 } // namespace
@@ -29,10 +30,10 @@ ChangeAssets::ChangeAssets()
                  {StarProxy::CHANGEASSETSSUCCESS, StarProxy::CHANGEASSETSFAILED, "Money.CHANGEASSETSSUCCESS"})
 {
     for (int id = 0; auto& [amount, target] : m_rows) {
-        amount = IntAmountInput::createIntAmountInputOnStage(clip().child(concat(STOCK_PARTS[id], "Input")));
+        amount = IntAmountInput::createIntAmountInputOnStage(clip().child(concat(StockParts[id], "Input")));
         amount->setChangeImmediately(true);
         amount->addStateChangedListener({this, &ChangeAssets::updateAmount});
-        target = createChooser(clip().child(concat(STOCK_PARTS[id], "Cbo")), "StarDetail_AssetsCboMC", targetNames(id),
+        target = createChooser(clip().child(concat(StockParts[id], "Cbo")), "StarDetail_AssetsCboMC", targetNames(id),
                                textCaption);
         target->addSelectionChangedListener({this, &ChangeAssets::updateAmount});
         ++id;
@@ -74,7 +75,7 @@ std::array<double, 3> ChangeAssets::netChanges() const
     for (int id = 0; const auto& [amount, target] : m_rows) {
         if (const int choice = target->getSelectedIndex(); choice >= 0) {
             changes[id] -= amount->getValue();
-            changes[TARGETS[id][choice]] += amount->getValue();
+            changes[Targets[id][choice]] += amount->getValue();
         }
         ++id;
     }
@@ -84,7 +85,7 @@ std::array<double, 3> ChangeAssets::netChanges() const
 void ChangeAssets::updateAmount()
 {
     for (int id = 0; const double change : netChanges()) {
-        field(concat(STOCK_PARTS[id], "AmountTxt"))->setNumber(stockOf(id) + change);
+        field(concat(StockParts[id], "AmountTxt"))->setNumber(stockOf(id) + change);
         ++id;
     }
 }

@@ -4,9 +4,10 @@
 #include "game/model/StarProxy.h"
 
 namespace quarn {
+
 namespace {
 
-constexpr std::string_view FIELDS[] = {"xTxt", "yTxt", "zTxt"};
+constexpr std::string_view Fields[] = {"xTxt", "yTxt", "zTxt"};
 
 } // namespace
 
@@ -40,7 +41,7 @@ void MoveStar::announceSuccess(std::string_view textID)
 std::optional<Location> MoveStar::typedLocation() const
 {
     std::vector<int> numbers;
-    for (const std::string_view name : FIELDS) {
+    for (const std::string_view name : Fields) {
         const double number = zeroIfNaN(parseNumber(field(name)->text()));
         if (number < 1 || number > MaxInt)
             return std::nullopt;
@@ -51,7 +52,7 @@ std::optional<Location> MoveStar::typedLocation() const
 
 void MoveStar::clearFields()
 {
-    for (const std::string_view name : FIELDS) {
+    for (const std::string_view name : Fields) {
         field(name)->setText(isRandom() ? "--" : "");
         field(name)->setMouseEnabled(!isRandom());
     }

@@ -11,9 +11,10 @@
 #include <algorithm>
 
 namespace quarn {
+
 namespace {
 
-constexpr std::pair<std::string_view, std::string_view> ACTIONS[] = {
+constexpr std::pair<std::string_view, std::string_view> Actions[] = {
     {"shellBtn", Constants::DO_STARSHELL},    {"coverBtn", Constants::DO_COVERSTAR},
     {"giveupBtn", Constants::DO_DELETESTAR},  {"changeNameBtn", Constants::DO_CHANGESTARNAME},
     {"moveBtn", Constants::DO_MOVESTAR},      {"changeTypeBtn", Constants::DO_CHANGESTARTYPE},
@@ -28,7 +29,7 @@ StarDetailInfo::StarDetailInfo()
                                    {LoginProxy::DOLOGINFAILED, &StarDetailInfo::_onReloadFailed}})
     , m_switcher(createChooser(clip().child("endLocCbo"), "StarDetail_ColonizeCboMC", {}, planetCaption))
 {
-    for (const auto& [part, notification] : ACTIONS)
+    for (const auto& [part, notification] : Actions)
         buttonTo(part, notification);
     m_switcher->addSelectionChangedListener({this, &StarDetailInfo::_onPick});
     // A dialog that covered the hub may have changed the planet.
@@ -56,7 +57,7 @@ void StarDetailInfo::setMediorValue()
     field("crystalAddTxt")->setText(type ? type->getCrystalAdd() : "");
     field("hhAddTxt")->setText(type ? type->getHHAdd() : "");
 
-    for (int id = 0; const std::string_view part : STOCK_PARTS) {
+    for (int id = 0; const std::string_view part : StockParts) {
         const Assets* resource = Assets::getAssetsByID(id++);
         field(concat(part, "Txt"))->setNumber(resource->getStoreAmount());
         field(concat(part, "ProductionTxt"))->setText(concat(resource->getProduction(), "/h"));

@@ -11,9 +11,10 @@
 #include "game/view/trade/Policies.h"
 
 namespace quarn {
+
 namespace {
 
-constexpr std::uint32_t BALANCE_COLOR = 0x92D2D1;
+constexpr std::uint32_t BalanceColor = 0x92D2D1;
 
 class AskingInsuranceCell : public InsuranceCell {
 public:
@@ -73,7 +74,7 @@ void BuyInsurance::show()
     field("timeTxt")->setText(plan ? plan->getValidDate() : "--");
     field("needTxt")->setNumber(plan ? plan->getMoney() : 0);
     field("moneyTxt")->setNumber(starCores());
-    field("moneyTxt")->setTextColor(plan && plan->getMoney() >= starCores() ? ERROR_COLOR : BALANCE_COLOR);
+    field("moneyTxt")->setTextColor(plan && plan->getMoney() >= starCores() ? ERROR_COLOR : BalanceColor);
 }
 
 void BuyInsurance::_onBuy()

@@ -6,6 +6,7 @@
 #include "game/view/trade/OfferCell.h"
 
 namespace quarn {
+
 namespace {
 
 class BuyCell : public OfferCell {

@@ -5,10 +5,11 @@
 #include "game/model/StarProxy.h"
 
 namespace quarn {
+
 namespace {
 
-constexpr double MAX_PACKS = 100;
-constexpr double FEE_RATE = 0.05;
+constexpr double MaxPacks = 100;
+constexpr double FeeRate = 0.05;
 
 } // namespace
 
@@ -16,7 +17,7 @@ BuySuiPian::BuySuiPian(DisplayObject* mc)
     : ShardPage(mc, {{StarProxy::BUYSUIPIANSUCCESS, &BuySuiPian::_onBought},
                      {StarProxy::BUYSUIPIANFAILED, &BuySuiPian::showFailure}})
 {
-    m_packs->setMaximum(MAX_PACKS);
+    m_packs->setMaximum(MaxPacks);
     m_price->addStateChangedListener({this, &BuySuiPian::showFee});
     button("buyBtn", {this, &BuySuiPian::_onBuy});
 }
@@ -29,7 +30,7 @@ void BuySuiPian::setAveragePrice(double average)
 
 void BuySuiPian::showFee()
 {
-    const double fee = std::trunc(m_price->getValue() * FEE_RATE);
+    const double fee = std::trunc(m_price->getValue() * FeeRate);
     field("addTxt")->setText(fee < 1 ? "1" : concat('+', fee));
 }
 

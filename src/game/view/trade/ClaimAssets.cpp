@@ -9,6 +9,7 @@
 #include "game/view/trade/Policies.h"
 
 namespace quarn {
+
 namespace {
 
 struct ResourceFields {
@@ -18,12 +19,12 @@ struct ResourceFields {
 };
 
 /// By resource id.
-constexpr ResourceFields RESOURCES[] = {
+constexpr ResourceFields Resources[] = {
     {"mTxt", "smTxt", "metalTxt"},
     {"cTxt", "scTxt", "crystalTxt"},
     {"hTxt", "shTxt", "hhTxt"},
 };
-constexpr std::size_t LEAST_ROWS = 2;
+constexpr std::size_t LeastRows = 2;
 
 } // namespace
 
@@ -57,7 +58,7 @@ void ClaimAssets::onOpen(const Notification&)
 
 void ClaimAssets::showResources()
 {
-    for (int id = 0; const ResourceFields& fields : RESOURCES) {
+    for (int id = 0; const ResourceFields& fields : Resources) {
         const Assets* resource = Assets::getAssetsByID(id++);
         field(fields.stock)->setNumber(resource->getStoreAmount());
         field(fields.limit)->setNumber(resource->getStoreAmountLimit());
@@ -76,7 +77,7 @@ void ClaimAssets::_onPolicies(const Notification& notification)
     Progress::close();
     auto rows = policiesIn(notification);
     field("emptyTxt")->setVisible(rows.empty());
-    rows.resize(std::max(rows.size(), LEAST_ROWS));
+    rows.resize(std::max(rows.size(), LeastRows));
     m_list->setListData(rows);
 }
 

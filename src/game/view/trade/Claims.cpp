@@ -7,9 +7,10 @@
 #include "game/view/trade/Policies.h"
 
 namespace quarn {
+
 namespace {
 
-constexpr int ROWS = 2;
+constexpr int Rows = 2;
 
 } // namespace
 
@@ -40,7 +41,7 @@ void Claims::onOpen(const Notification& notification)
 
 void Claims::showRows(const Policies& policies)
 {
-    for (int row = 0; row < ROWS; ++row) {
+    for (int row = 0; row < Rows; ++row) {
         const Insurance* policy = row < std::ssize(policies) ? policies[row].get() : nullptr;
         m_choices.at(row)->setVisible(policy != nullptr);
         showPlanPicture(clip().clip(concat("n", row)), policy);

@@ -10,6 +10,7 @@
 #include "runtime/text/TextField.h"
 
 namespace quarn {
+
 namespace {
 
 std::string orDashes(const std::string& time)

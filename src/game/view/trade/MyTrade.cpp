@@ -5,6 +5,7 @@
 #include "game/view/trade/OfferCell.h"
 
 namespace quarn {
+
 namespace {
 
 class SellCell : public OfferCell {

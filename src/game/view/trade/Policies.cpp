@@ -11,7 +11,7 @@ namespace quarn {
 
 void openInsurancePage()
 {
-    Sender::getInstance().sendNotification(Constants::DO_TRADE, {}, INSURANCE_PAGE);
+    Sender::getInstance().sendNotification(Constants::DO_TRADE, {}, InsurancePage);
 }
 
 void fetchPolicies()

@@ -12,7 +12,7 @@ class Notification;
 // What the three insurance screens share.
 
 /// The type of a "doTrade" that opens the market on its insurance page.
-inline constexpr std::string_view INSURANCE_PAGE = "buyInsurance";
+inline constexpr std::string_view InsurancePage = "buyInsurance";
 
 void openInsurancePage();
 

@@ -6,9 +6,10 @@
 #include "game/model/StarProxy.h"
 
 namespace quarn {
+
 namespace {
 
-constexpr double SHARDS_PER_PACK = 1000;
+constexpr double ShardsPerPack = 1000;
 
 } // namespace
 
@@ -22,7 +23,7 @@ SellSuiPian::SellSuiPian(DisplayObject* mc)
 void SellSuiPian::showShards()
 {
     ShardPage::showShards();
-    m_packs->setMaximum(std::max(std::floor(ProxyUtils::getPlayer()->getSuiPian() / SHARDS_PER_PACK), 0.0));
+    m_packs->setMaximum(std::max(std::floor(ProxyUtils::getPlayer()->getSuiPian() / ShardsPerPack), 0.0));
     suggestPrice();
 }
 

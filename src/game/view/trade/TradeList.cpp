@@ -12,10 +12,11 @@
 #include "game/view/trade/SellSuiPian.h"
 
 namespace quarn {
+
 namespace {
 
-constexpr int BUY_PARTS_TAB = 2;
-constexpr int INSURANCE_TAB = 4;
+constexpr int BuyPartsTab = 2;
+constexpr int InsuranceTab = 4;
 
 void fetchTradeInfo()
 {
@@ -48,7 +49,7 @@ TradeList::~TradeList() = default;
 
 void TradeList::onOpen(const Notification& notification)
 {
-    m_tab->setSelectedIndex(notification.getType() == INSURANCE_PAGE ? INSURANCE_TAB : BUY_PARTS_TAB);
+    m_tab->setSelectedIndex(notification.getType() == InsurancePage ? InsuranceTab : BuyPartsTab);
     Progress::open();
     fetchTradeInfo();
 }

@@ -16,7 +16,7 @@ public:
     TradeList();
     ~TradeList() override;
 
-    /// Opens on the insurance page for the type `INSURANCE_PAGE`, else on the parts for sale.
+    /// Opens on the insurance page for the type `InsurancePage`, else on the parts for sale.
     void onOpen(const Notification& notification) override;
 
 private:
