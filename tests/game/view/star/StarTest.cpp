@@ -65,7 +65,7 @@ TEST_F(StarTest, AColonyGivenUpLeavesABlankButton)
 
     tap("starBtn");
     tap("endLocCbo");
-    EXPECT_EQ(text(concat(Switcher, "/1")), "");
+    EXPECT_EQ(text(concat(Switcher, "/1")), " ");
     EXPECT_FALSE(isEnabled(concat(Switcher, "/1")));
 }
 
