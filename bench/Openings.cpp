@@ -4,6 +4,7 @@
 #include "runtime/core/Strings.h"
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 
@@ -43,6 +44,9 @@ void FirstOpening(benchmark::State& state)
     for (const auto& [seconds, name] : std::span(openings).first(5))
         slowest += concat(name, ' ', toFixed(seconds * 1000, 1), ", ");
     state.SetLabel(concat(slowest, "median ", toFixed(openings[openings.size() / 2].first * 1000, 1)));
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peakMB"] = static_cast<double>(usage.ru_maxrss) / 1024;
     driver.tap("console/tab0");
 }
 BENCHMARK(FirstOpening)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -1,3 +1,4 @@
+#include "drive/Finder.h"
 #include "play/GameTest.h"
 #include "stress/Effort.h"
 
@@ -27,6 +28,8 @@ struct LongRun : GameTest {
         ASSERT_TRUE(findWayToMainScreen());
         wait(effort(130'000, 24 * 3'600'000 / 50));
 
+        std::cerr << "DBG " << (topScreen() ? describe(*topScreen()) : "-") << " " << message() << "\n";
+        ASSERT_TRUE(findWayToMainScreen()); // a new day greets the player
         tap("pauseBtn");
         confirm();
         ASSERT_TRUE(findWayToMainScreen());

@@ -1,5 +1,6 @@
 #include "runtime/display/BitmapData.h"
 
+#include "runtime/core/Files.h"
 #include "runtime/core/Numbers.h"
 #include "runtime/display/DisplayList.h"
 #include "runtime/display/ImageCodec.h"
@@ -75,7 +76,18 @@ Ref<BitmapData> BitmapData::fromEncoded(std::string bytes, int density)
     picture->m_width = (header->width + density - 1) / density;
     picture->m_height = (header->height + density - 1) / density;
     picture->m_density = density;
+    picture->m_encodedSize = bytes.size();
     picture->m_encoded = std::move(bytes);
+    return picture;
+}
+
+Ref<BitmapData> BitmapData::fromFile(std::string path, int density)
+{
+    const Ref<BitmapData> picture = fromEncoded(files::read(path).value_or(""), density);
+    if (picture) {
+        std::string().swap(picture->m_encoded);
+        picture->m_path = std::move(path);
+    }
     return picture;
 }
 
@@ -165,7 +177,7 @@ bool BitmapData::equals(const BitmapData& other) const
 
 void BitmapData::dispose()
 {
-    if (!m_encoded.empty())
+    if (m_encodedSize > 0)
         return;
     editableSurface() = {};
     m_width = m_height = 0;
@@ -173,24 +185,28 @@ void BitmapData::dispose()
 
 Surface BitmapData::surface(double scale) const
 {
-    if (m_encoded.empty())
+    if (m_encodedSize == 0)
         return m_surface;
     const bool halved = m_density == 2 && scale <= 1.001;
     const int density = halved ? 1 : m_density;
     Surface pixels = RasterCache::find(m_version, m_width * density, m_height * density);
     if (!pixels) {
-        pixels = decodeImage(m_encoded, halved);
-        if (halved && pixels.width() > m_width)
-            pixels = Canvas::resized(pixels, m_width, m_height);
+        pixels = decode(halved);
         RasterCache::put(m_version, pixels);
     }
     return pixels;
 }
 
+Surface BitmapData::decode(bool halved) const
+{
+    const Surface pixels = decodeImage(m_path.empty() ? m_encoded : files::read(m_path).value_or(""), halved);
+    return halved && pixels.width() > m_width ? Canvas::resized(pixels, m_width, m_height) : pixels;
+}
+
 Surface& BitmapData::editableSurface()
 {
-    if (!m_encoded.empty())
-        m_surface = decodeImage(std::exchange(m_encoded, {}), false);
+    if (std::exchange(m_encodedSize, 0) > 0)
+        m_surface = decode(false);
     RasterCache::forget(std::exchange(m_version, newContentId()));
     Stage::instance().markChanged(); // a bitmap does not know who shows it
     return m_surface;

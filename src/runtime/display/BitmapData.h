@@ -20,12 +20,14 @@ public:
 
     /// A PNG or JPEG with `density` real pixels to a design pixel. Null when it is neither, or unreasonably large.
     static Ref<BitmapData> fromEncoded(std::string bytes, int density);
+    /// The same for a file, which is read again whenever its pixels have left the cache.
+    static Ref<BitmapData> fromFile(std::string path, int density);
 
     int width() const { return m_width; }
     int height() const { return m_height; }
     Rect rect() const { return {0, 0, static_cast<double>(m_width), static_cast<double>(m_height)}; }
     bool isTransparent() const { return m_transparent; }
-    std::size_t encodedSize() const { return m_encoded.size(); }
+    std::size_t encodedSize() const { return m_encodedSize; }
 
     void fillRect(const Rect& area, std::uint32_t argb);
     /// Draws an object, on the stage or not. Its own position, scale, rotation and alpha are replaced by `matrix`.
@@ -49,6 +51,7 @@ public:
     Surface surface(double scale) const;
 
 private:
+    Surface decode(bool halved) const;
     Surface& editableSurface();
 
     int m_width;
@@ -57,7 +60,9 @@ private:
     bool m_transparent;
     std::uint64_t m_version;
     Surface m_surface;
+    std::size_t m_encodedSize = 0; // not 0 while the picture is in m_encoded or in the file at m_path
     std::string m_encoded;
+    std::string m_path;
 };
 
 } // namespace quarn

@@ -2,6 +2,8 @@
 
 #include "runtime/display/Stage.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <list>
 #include <map>
@@ -22,6 +24,14 @@ struct Entry {
 
 struct Cache {
     using Index = std::map<Key, std::list<Entry>::iterator>;
+
+    Cache()
+    {
+#ifdef M_MMAP_THRESHOLD
+        // Left to itself, the allocator learns to keep freed pictures instead of giving their memory back.
+        mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
+    }
 
     Index::iterator erase(Index::iterator position)
     {

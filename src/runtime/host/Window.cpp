@@ -11,7 +11,6 @@
 #include "runtime/time/Loop.h"
 
 #include <SDL.h>
-#include <malloc.h>
 
 #include <algorithm>
 #include <map>
@@ -51,10 +50,6 @@ Error windowError()
 
 Window::Window(const std::string& title, int width, int height)
 {
-#ifdef M_MMAP_THRESHOLD
-    // Left to itself, the allocator learns to keep freed pictures instead of giving their memory back.
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
-#endif
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");

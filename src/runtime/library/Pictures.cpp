@@ -28,8 +28,9 @@ BitmapData* findPicture(std::string_view relativePath)
     if (const auto found = known->find(relativePath); found != known->end())
         return found->second;
 
-    auto bytes = staysInside(relativePath) ? files::read(files::assetPath(relativePath)) : std::nullopt;
-    const Ref<BitmapData> picture = bytes ? BitmapData::fromEncoded(std::move(*bytes), BakedDensity) : nullptr;
+    if (!staysInside(relativePath))
+        return nullptr;
+    const Ref<BitmapData> picture = BitmapData::fromFile(files::assetPath(relativePath), BakedDensity);
     if (picture)
         known->insert_or_assign(std::string(relativePath), picture);
     return picture;
