@@ -1,4 +1,3 @@
-#include "drive/Finder.h"
 #include "play/GameTest.h"
 #include "stress/Effort.h"
 
@@ -28,8 +27,7 @@ struct LongRun : GameTest {
         ASSERT_TRUE(findWayToMainScreen());
         wait(effort(130'000, 24 * 3'600'000 / 50));
 
-        std::cerr << "DBG " << (topScreen() ? describe(*topScreen()) : "-") << " " << message() << "\n";
-        ASSERT_TRUE(findWayToMainScreen()); // a new day greets the player
+        ASSERT_TRUE(findWayToMainScreen()); // a new day opens the gifts
         tap("pauseBtn");
         confirm();
         ASSERT_TRUE(findWayToMainScreen());

@@ -9,6 +9,8 @@ namespace quarn {
 namespace {
 
 constexpr std::size_t MaxDamagedRects = 48;
+/// An opaque bar of this height is worth drawing an area in bands for, to leave out what lies under it.
+constexpr double MinBandHeight = 48;
 
 void addDamage(std::vector<Rect>& damage, Rect rect)
 {
@@ -80,16 +82,24 @@ std::vector<Rect> DisplayList::differenceFrom(const DisplayList& earlier)
 
 void DisplayList::paint(Canvas& canvas, const Rect& area, Color background) const
 {
-    const auto hides = [&](const Item& item) {
-        return item.pixels.contains(area) && item.state.alpha >= 1 && item.state.isUpright() && item.object->isOpaque();
+    if (area.isEmpty())
+        return;
+    const auto hidesBand = [&](const Item& item) {
+        const Rect band = item.pixels.intersected(area);
+        return band.width == area.width && band.height >= std::min(area.height, MinBandHeight) && item.state.alpha >= 1
+               && item.state.isUpright() && item.object->isOpaque();
     };
-    const auto cover = std::find_if(m_items.rbegin(), m_items.rend(), hides);
+    const auto cover = std::find_if(m_items.rbegin(), m_items.rend(), hidesBand);
+    const Rect band = cover == m_items.rend() ? area : cover->pixels.intersected(area);
+    paint(canvas, {area.x, area.y, area.width, band.y - area.y}, background);
+    paint(canvas, {area.x, band.bottom(), area.width, area.bottom() - band.bottom()}, background);
+
     if (cover == m_items.rend() && background.alpha > 0) {
-        canvas.setClip(area);
-        canvas.fill(area, background);
+        canvas.setClip(band);
+        canvas.fill(band, background);
     }
     for (auto item = cover == m_items.rend() ? m_items.begin() : cover.base() - 1; item != m_items.end(); ++item) {
-        const Rect visible = item->pixels.intersected(area);
+        const Rect visible = item->pixels.intersected(band);
         if (!visible.isEmpty()) {
             canvas.setClip(visible);
             item->object->paint(canvas, item->state);

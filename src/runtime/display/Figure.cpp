@@ -114,6 +114,12 @@ void draw(cairo_t* cairo, const Figure::Look& look, Point size, Point baseScale)
     cairo_new_path(cairo);
 }
 
+bool isPlainRectangle(const Figure::Look& look)
+{
+    return look.kind == Figure::Kind::Box && !look.fill.colors.empty() && look.edge.colors.empty() && look.cut == 0
+           && look.radius == 0;
+}
+
 } // namespace
 
 Figure::Figure(Look look)
@@ -126,14 +132,17 @@ Figure::~Figure()
     RasterCache::forget(m_content);
 }
 
+bool Figure::isOpaque() const
+{
+    return isPlainRectangle(m_look) && std::ranges::all_of(m_look.fill.colors, [](Color c) { return c.alpha >= 1; });
+}
+
 void Figure::paint(Canvas& canvas, const DrawState& state) const
 {
     const Look& look = m_look;
     if (look.edge.colors.empty() && std::ranges::all_of(look.fill.colors, [](Color c) { return c.alpha == 0; }))
         return;
-    const bool plainRectangle = look.kind == Kind::Box && look.fill.colors.size() == 1 && look.edge.colors.empty()
-                                && look.cut == 0 && look.radius == 0;
-    if (plainRectangle && state.isUpright() && state.tint.alpha == 0) {
+    if (isPlainRectangle(look) && look.fill.colors.size() == 1 && state.isUpright() && state.tint.alpha == 0) {
         const Color color = look.fill.colors.front();
         canvas.fill(state.pixelBox(look.bounds), {color.rgb, color.alpha * state.alpha});
         return;

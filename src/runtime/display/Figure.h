@@ -47,6 +47,8 @@ public:
     ~Figure() override;
 
     const Rect& bounds() const { return m_look.bounds; }
+    /// Whether it hides everything within its bounds.
+    bool isOpaque() const;
     void paint(Canvas& canvas, const DrawState& state) const;
 
 private:

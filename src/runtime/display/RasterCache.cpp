@@ -13,7 +13,7 @@ namespace quarn {
 
 namespace {
 
-constexpr std::size_t ScreensOfBudget = 10;
+constexpr std::size_t ScreensOfBudget = 8;
 
 using Key = std::tuple<std::uint64_t, int, int>;
 
@@ -29,7 +29,8 @@ struct Cache {
     {
 #ifdef M_MMAP_THRESHOLD
         // Left to itself, the allocator learns to keep freed pictures instead of giving their memory back.
-        mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+        mallopt(M_MMAP_THRESHOLD, 2 << 20);
+        mallopt(M_TRIM_THRESHOLD, 4 << 20);
 #endif
     }
 

@@ -24,4 +24,9 @@ void Shape::paint(Canvas& canvas, const DrawState& state) const
     m_figure->paint(canvas, state);
 }
 
+bool Shape::isOpaque() const
+{
+    return m_figure->isOpaque();
+}
+
 } // namespace quarn

@@ -17,6 +17,7 @@ public:
 protected:
     Rect contentBounds() const override;
     void paint(Canvas& canvas, const DrawState& state) const override;
+    bool isOpaque() const override;
 
 private:
     Ref<const Figure> m_figure;
