@@ -3,12 +3,14 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <vector>
 
 // jpeglib.h needs FILE and size_t declared first.
 #include <jpeglib.h>
 #include <librsvg/rsvg.h>
+#include <png.h>
 
 namespace bake {
 namespace {
@@ -24,15 +26,40 @@ using Owned = std::unique_ptr<T, decltype([](T* owned) { release(owned); })>;
     throw std::runtime_error(error ? error->message : "cannot be rendered");
 }
 
+/// A row of cairo's premultiplied pixels as plain red, green, blue and alpha.
+std::vector<png_byte> plainRow(cairo_surface_t* surface, std::ptrdiff_t y)
+{
+    const auto* pixels = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface)
+                                                                + y * cairo_image_surface_get_stride(surface));
+    std::vector<png_byte> row;
+    for (const std::uint32_t pixel : std::span(pixels, cairo_image_surface_get_width(surface))) {
+        const std::uint32_t alpha = pixel >> 24;
+        for (const int shift : {16, 8, 0})
+            row.push_back(static_cast<png_byte>(alpha == 0 ? 0 : ((pixel >> shift & 0xFF) * 255 + alpha / 2) / alpha));
+        row.push_back(static_cast<png_byte>(alpha));
+    }
+    return row;
+}
+
 std::string encodePng(cairo_surface_t* surface)
 {
     std::string bytes;
-    const auto append = [](void* to, const unsigned char* data, unsigned length) {
-        static_cast<std::string*>(to)->append(reinterpret_cast<const char*>(data), length);
-        return CAIRO_STATUS_SUCCESS;
+    const auto append = [](png_structp png, png_bytep data, std::size_t length) {
+        static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), length);
     };
-    if (const auto status = cairo_surface_write_to_png_stream(surface, append, &bytes))
-        throw std::runtime_error(cairo_status_to_string(status));
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    const int height = cairo_image_surface_get_height(surface);
+    png_set_write_fn(png, &bytes, append, [](png_structp) {});
+    png_set_IHDR(png, info, cairo_image_surface_get_width(surface), height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    // The quickest filter to undo, for files a few percent larger: decoding is most of a screen's first opening.
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
+    png_write_info(png, info);
+    for (int y = 0; y < height; ++y)
+        png_write_row(png, plainRow(surface, y).data());
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
     return bytes;
 }
 
@@ -84,7 +111,7 @@ std::string paint(const std::string& svg, int width, int height, Format format)
 
 std::string painterVersion()
 {
-    return "1 librsvg " LIBRSVG_VERSION;
+    return "2 librsvg " LIBRSVG_VERSION;
 }
 
 } // namespace bake

@@ -191,6 +191,7 @@ Surface BitmapData::surface(double scale) const
     const int density = halved ? 1 : m_density;
     Surface pixels = RasterCache::find(m_version, m_width * density, m_height * density);
     if (!pixels) {
+        RasterCache::makeRoom(std::size_t{4} * m_width * m_height * density * density);
         pixels = decode(halved);
         RasterCache::put(m_version, pixels);
     }

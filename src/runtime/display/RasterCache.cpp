@@ -76,13 +76,18 @@ Surface RasterCache::find(std::uint64_t content, int width, int height)
     return found->second->surface;
 }
 
+void RasterCache::makeRoom(std::size_t bytes)
+{
+    while (!cache().byUse.empty() && cache().bytes + bytes > budget())
+        cache().erase(cache().index.find(cache().byUse.back().key));
+}
+
 void RasterCache::put(std::uint64_t content, const Surface& surface)
 {
     const Key key{content, surface.width(), surface.height()};
     if (!surface || cache().index.contains(key))
         return;
-    while (!cache().byUse.empty() && cache().bytes + surface.byteSize() > budget())
-        cache().erase(cache().index.find(cache().byUse.back().key));
+    makeRoom(surface.byteSize());
     cache().byUse.push_front({key, surface});
     cache().index[key] = cache().byUse.begin();
     cache().bytes += surface.byteSize();
