@@ -27,11 +27,9 @@ struct Cache {
 
     Cache()
     {
-#ifdef M_MMAP_THRESHOLD
         // Left to itself, the allocator learns to keep freed pictures instead of giving their memory back.
         mallopt(M_MMAP_THRESHOLD, 2 << 20);
         mallopt(M_TRIM_THRESHOLD, 4 << 20);
-#endif
     }
 
     Index::iterator erase(Index::iterator position)

@@ -11,6 +11,7 @@
 #include "runtime/time/Loop.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <map>
@@ -23,6 +24,7 @@ namespace {
 constexpr Millis MotionPeriod = 16;
 /// Neither SDL nor the transfers can wake the other's wait, so a running transfer is looked at this often.
 constexpr Millis TransferPollPeriod = 3;
+constexpr Millis TrimPeriod = 5000;
 constexpr Millis LongestSleep = 1000;
 
 SDL_Rect toSdl(const Rect& rect)
@@ -89,6 +91,7 @@ void Window::run()
     const Millis origin = static_cast<Millis>(SDL_GetTicks64()) - Loop::now();
     const auto realTime = [origin] { return static_cast<Millis>(SDL_GetTicks64()) - origin; };
     Millis nextMotion = 0;
+    Millis nextTrim = 0;
 
     while (!m_closed && !Device::isExitRequested()) {
         Millis wakeUp = Loop::nextDue().value_or(realTime() + LongestSleep);
@@ -109,6 +112,10 @@ void Window::run()
         Loop::runAt(Loop::now()); // pictures that were just asked for arrive before the frame is drawn
         followFocus();
         guarded([this] { present(); });
+        if (Loop::now() >= nextTrim) {
+            malloc_trim(0); // the holes that dropped pictures leave in the heap
+            nextTrim = Loop::now() + TrimPeriod;
+        }
     }
 }
 

@@ -215,9 +215,10 @@ void TextField::stageChanged()
         return;
     if (Stage::instance().focus() == this)
         Stage::instance().setFocus(nullptr);
-    // Screens live for the whole run; their shaped text need not.
+    // Screens live for the whole run; their shaped and drawn text need not.
     m_fullLayout.reset();
     m_fittedLayout.reset();
+    RasterCache::forget(contentStamp());
 }
 
 void TextField::paint(Canvas& canvas, const DrawState& state) const
