@@ -2,6 +2,8 @@
 
 #include "sandbox/world/World.h"
 
+#include <optional>
+
 namespace quarn::sandbox {
 
 /// The one place through which everything that a commander achieves is reported.
