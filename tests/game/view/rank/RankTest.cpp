@@ -2,6 +2,7 @@
 #include "play/GameTest.h"
 #include "play/Pages.h"
 #include "runtime/display/MovieClip.h"
+#include "runtime/text/TextField.h"
 
 namespace quarn::test {
 namespace {
@@ -89,6 +90,36 @@ TEST_F(RankTest, TheCardShowsTheRowAndReachesThePlayerWithoutTheTitle)
     EXPECT_EQ(confirm(), "好友申请已经送达，请等待对方确认");
     tap("mailBtn");
     EXPECT_EQ(text("Mail_WriteMC/nameTxt"), "甲(乙)");
+}
+
+TEST_F(RankTest, AnEndlessHostileNameIsPlainAndStaysInsideItsBox)
+{
+    const std::string endless = std::string(Hostile) + std::string(10'000, 'w');
+    Value player = json("{'rank':1,'ico':'assets/player/p_2.jpg','score':9,'league':'--'}");
+    player.set("name", endless + "(" + Hostile + ")").set("honour", json("[[0],[1]]").set("showtype", 1));
+    gateway.answer("getRank", wirePage(Value::list({player})));
+    openMenu("排名");
+
+    const auto expectPlainInside = [this](std::string_view path, const std::string& shown, std::string_view box) {
+        const auto& field = dynamic_cast<const TextField&>(find(path));
+        EXPECT_EQ(field.text(), shown) << path;
+        EXPECT_TRUE(field.isTruncated()) << path << " is cut, not widened";
+        EXPECT_TRUE(find(box).getBounds(nullptr).contains(field.getBounds(nullptr))) << path;
+        for (const int index : {0, 20, 40})
+            EXPECT_EQ(field.linkAt(field.characterBounds(index).center()), std::nullopt) << path << ' ' << index;
+    };
+    expectPlainInside("Rank_CellMC/nameTxt", endless, "Rank_CellMC");
+    EXPECT_EQ(text("Rank_CellMC/positionTxt"), Hostile);
+
+    tap("Rank_CellMC");
+    expectPlainInside("Rank_DetailMC/nameTxt", endless, "Rank_DetailMC");
+    EXPECT_EQ(text("Rank_DetailMC/positionTxt"), Hostile);
+    tap("Rank_DetailMC/closeBtn");
+
+    const Value legion = json("{'rank':1,'ico':'assets/legion/1.jpg','score':9}").set("name", endless);
+    gateway.answer("getRank", wirePage(Value::list({legion})));
+    tap("tab3");
+    expectPlainInside("Rank_CellMC/legionNameTxt", endless, "Rank_CellMC");
 }
 
 } // namespace
