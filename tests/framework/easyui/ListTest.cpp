@@ -262,6 +262,41 @@ TEST_P(PagePanelTest, VerticalPagesNeedNoButtonsAndSurviveAPitchOfZero)
     EXPECT_EQ(upright->getCellList().size(), 6U);
 }
 
+using PageTurnTest = ListFixture;
+QUARN_IN_BOTH_MODES(PageTurnTest);
+
+TEST_P(PageTurnTest, TurnsToTheItemsPageEasesThereAndReportsEveryPick)
+{
+    const auto panel = PagePanel::createPagePanelOnStage(place("<pages w='9' h='200'/>"), false, 1, 4);
+    const Sprite* content = as<Viewport>(find("viewport"))->getContent();
+    panel->setCellRender(cellClass<NumberCell>());
+    paint();
+    panel->setListData(upTo(20));
+    panel->scrollToIndex(15);
+    paint();
+    EXPECT_EQ(panel->getCurrentPageIndex(), 0) << "the request counted the pages of the empty list";
+    for (const auto& [index, page] : {std::pair{9, 2}, {8, 2}, {7, 1}, {0, 0}}) {
+        panel->scrollToIndex(index, true);
+        EXPECT_EQ(panel->getCurrentPageIndex(), page) << index;
+    }
+
+    panel->scrollToIndex(4);
+    std::vector<double> steps;
+    for (int frame = 0; frame < 3; ++frame) {
+        Loop::advance(34);
+        steps.push_back(content->x());
+    }
+    EXPECT_THAT(steps, ElementsAre(-280, -364, testing::DoubleNear(-389.2, 1e-9)));
+    settle();
+    EXPECT_EQ(content->x(), -400);
+
+    panel->addSelectionChangedListener(noteSelection());
+    for (const int index : {2, 2, 99, 3})
+        panel->setSelectedIndex(index);
+    panel->setListData(upTo(3));
+    EXPECT_THAT(takeLog(), ElementsAre("-1>2", "2>2", "2>-1", "-1>3", "3>-1"));
+}
+
 using DraggedPagesTest = PagePanelTest;
 INSTANTIATE_TEST_SUITE_P(, DraggedPagesTest, testing::Values(UIManager::INPUTMODE_TOUCH));
 
