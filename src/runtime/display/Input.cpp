@@ -26,6 +26,7 @@ struct State {
     WeakRef<Sprite> dragged;
     Point dragOffset;
     bool active = true;
+    Modifiers keys;
 };
 
 State& state()
@@ -44,13 +45,16 @@ void deliver(DisplayObject& target, Event&& event)
     guarded([&] { target.deliver(event); });
 }
 
-void send(DisplayObject* target, std::string_view type, bool bubbles = true, int delta = 0)
+void send(DisplayObject* target, std::string_view type, bool bubbles = true, int delta = 0,
+          DisplayObject* related = nullptr)
 {
     if (!target)
         return;
     PointerEvent event(type, bubbles);
     event.stagePosition = state().pointer;
     event.localPosition = target->mousePosition();
+    event.relatedObject = related;
+    event.keys = state().keys;
     event.buttonDown = state().pressed;
     event.delta = delta;
     deliver(*target, std::move(event));
@@ -70,8 +74,9 @@ void hover(DisplayObject* target)
     const bool sameTarget = !before.empty() && before.front().get() == target;
 
     const PointerTypes& types = PointerEvent::types();
-    if (!before.empty() && !sameTarget)
-        send(before.front(), types.out);
+    DisplayObject* left = before.empty() ? nullptr : before.front().get();
+    if (left && !sameTarget)
+        send(left, types.out, true, 0, target);
     for (const auto& object : before) {
         if (!holds(now, object))
             send(object, types.rollOut, false);
@@ -81,7 +86,7 @@ void hover(DisplayObject* target)
             send(*object, types.rollOver, false);
     }
     if (!now.empty() && !sameTarget)
-        send(now.front(), types.over);
+        send(now.front(), types.over, true, 0, left);
 }
 
 /// Moves the pointer and returns what it is over now.
@@ -175,6 +180,11 @@ void Input::pointerUp(Point point)
 void Input::wheel(int delta)
 {
     send(Stage::instance().targetAt(state().pointer), PointerEvent::WHEEL, true, delta);
+}
+
+void Input::setKeys(Modifiers keys)
+{
+    state().keys = keys;
 }
 
 Point Input::pointer()

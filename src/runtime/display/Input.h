@@ -20,6 +20,8 @@ public:
     static void pointerUp(Point point);
     /// Positive is away from the player.
     static void wheel(int delta);
+    /// The modifier keys that pointer events report from now on.
+    static void setKeys(Modifiers keys);
 
     static Point pointer();
     static bool isPressed();

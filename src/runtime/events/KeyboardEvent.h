@@ -1,14 +1,11 @@
 #pragma once
 
 #include "runtime/events/Event.h"
+#include "runtime/events/Modifiers.h"
 
 namespace quarn {
 
 enum class Key { Back, Enter, Backspace, Delete, Left, Right, Up, Down, Home, End, SelectAll, Copy, Cut, Paste };
-
-struct Modifiers {
-    bool shift = false;
-};
 
 /// A key went down. It bubbles from the focused field to the stage, and can be cancelled.
 class KeyboardEvent : public Event {

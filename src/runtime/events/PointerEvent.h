@@ -1,9 +1,13 @@
 #pragma once
 
 #include "runtime/core/Geometry.h"
+#include "runtime/core/Object.h"
 #include "runtime/events/Event.h"
+#include "runtime/events/Modifiers.h"
 
 namespace quarn {
+
+class DisplayObject;
 
 enum class InputMode { Mouse, Touch };
 
@@ -41,6 +45,10 @@ public:
     Point stagePosition;
     /// In the target's coordinates.
     Point localPosition;
+    /// For over and out: the object that the pointer left or went to, if any.
+    WeakRef<DisplayObject> relatedObject;
+    /// The keys held when the event happened.
+    Modifiers keys;
     bool buttonDown = false;
     /// Wheel steps; positive is away from the player.
     int delta = 0;

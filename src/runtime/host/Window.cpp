@@ -27,6 +27,11 @@ constexpr Millis TransferPollPeriod = 3;
 constexpr Millis TrimPeriod = 5000;
 constexpr Millis LongestSleep = 1000;
 
+Modifiers keysOf(Uint16 mod)
+{
+    return {.shift = (mod & KMOD_SHIFT) != 0, .ctrl = (mod & KMOD_CTRL) != 0, .alt = (mod & KMOD_ALT) != 0};
+}
+
 SDL_Rect toSdl(const Rect& rect)
 {
     return {toInt(rect.x), toInt(rect.y), toInt(rect.width), toInt(rect.height)};
@@ -126,16 +131,19 @@ void Window::handle(const SDL_Event& event)
         m_closed = true;
         break;
     case SDL_MOUSEMOTION:
+        Input::setKeys(keysOf(SDL_GetModState()));
         m_pendingMotion = toStage(event.motion.x, event.motion.y);
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         flushMotion();
+        Input::setKeys(keysOf(SDL_GetModState()));
         if (event.button.button == SDL_BUTTON_LEFT)
             (event.type == SDL_MOUSEBUTTONDOWN ? Input::pointerDown
                                                : Input::pointerUp)(toStage(event.button.x, event.button.y));
         break;
     case SDL_MOUSEWHEEL:
+        Input::setKeys(keysOf(SDL_GetModState()));
         if (event.wheel.y != 0)
             Input::wheel(event.wheel.y);
         break;
@@ -179,7 +187,7 @@ void Window::handleKey(const SDL_Event& event)
     const auto& keys = pressed.mod & KMOD_CTRL ? withControl : plain;
     const auto found = keys.find(pressed.sym);
     if (found != keys.end() && !(event.key.repeat && found->second == Key::Back))
-        Input::keyDown(found->second, {.shift = (pressed.mod & KMOD_SHIFT) != 0});
+        Input::keyDown(found->second, keysOf(pressed.mod));
 }
 
 void Window::flushMotion()

@@ -109,6 +109,23 @@ TEST_F(ClickTrackerTest, TellsDoubleFromSingleClicks)
     EXPECT_THAT(takeLog(), ElementsAre("double", "single", "single"));
 }
 
+TEST_F(ClickTrackerTest, AClickCarriesWhatTheFirstReleaseSaw)
+{
+    DisplayObject* area = place("<holder name='area' w='50' h='50'/>");
+    ExtraMouseEvent::addClickEvent(area);
+    std::optional<ClickEvent> click;
+    area->addEventListener(ClickEvent::CLICK, [&](const ClickEvent& event) { click = event; });
+    Input::setKeys({.alt = true});
+    tap("area");
+    Input::setKeys({});
+    settle();
+    ASSERT_TRUE(click);
+    EXPECT_TRUE(click->keys.alt && !click->keys.ctrl && !click->keys.shift);
+    EXPECT_TRUE(click->bubbles());
+    EXPECT_FALSE(click->buttonDown);
+    EXPECT_EQ(click->localPosition, area->mousePosition());
+}
+
 } // namespace
 
 } // namespace quarn::test

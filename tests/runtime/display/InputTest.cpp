@@ -51,6 +51,28 @@ TEST_F(Pointer, HitsByTheInputSwitchesAndByShape)
     EXPECT_EQ(targetAt(5, 5), "");
 }
 
+TEST_F(Pointer, OverAndOutNameTheOtherObjectAndEveryEventTheKeysHeld)
+{
+    Stage::instance().setInputMode(InputMode::Mouse);
+    std::vector<std::string> seen;
+    for (const auto type : {PointerEvent::MOUSE.over, PointerEvent::MOUSE.out, PointerEvent::MOUSE.press}) {
+        screen->addEventListener(type, [&](const PointerEvent& event) {
+            const DisplayObject* related = event.relatedObject;
+            seen.push_back(concat(event.type(), ' ', as<DisplayObject>(event.target())->name(), ' ',
+                                  related ? related->name() : "-", event.keys.ctrl ? " ctrl" : "",
+                                  event.keys.shift ? " shift" : ""));
+        });
+    }
+    Input::pointerMove({5, 5});
+    Input::setKeys({.shift = true, .ctrl = true});
+    Input::pointerMove({60, 60});
+    Input::pointerDown({60, 60});
+    Input::setKeys({});
+    Input::pointerUp({60, 60});
+    EXPECT_EQ(seen, (std::vector<std::string>{"mouseOver inner -", "mouseOut inner a ctrl shift",
+                                              "mouseOver a inner ctrl shift", "mouseDown a - ctrl shift"}));
+}
+
 TEST_F(Pointer, AFingerTapsOnlyWithinFiftyPixelsOfTravel)
 {
     record(InputMode::Touch);

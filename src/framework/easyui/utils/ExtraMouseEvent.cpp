@@ -69,6 +69,8 @@ private:
         ClickEvent click(type, m_first.bubbles(), m_first.cancelable());
         click.stagePosition = m_first.stagePosition;
         click.localPosition = m_first.localPosition;
+        click.relatedObject = m_first.relatedObject;
+        click.keys = m_first.keys;
         click.buttonDown = m_first.buttonDown;
         click.delta = m_first.delta;
         if (m_object)
