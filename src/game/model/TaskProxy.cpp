@@ -125,7 +125,10 @@ void TaskProxy::getNewTask()
 void TaskProxy::getTask(int typeID)
 {
     perform("nebrath.TaskService.GetUserTask", {commander(), typeID}, isRecord, {GETTASKCOMPLETED, GETTASKFAILED},
-            [typeID](const Value& answer) { return readTaskLine(typeID, answer["TASK"][0]); });
+            [typeID](const Value& answer) {
+                // Without a list the server tells of no task of the type.
+                return answer["TASK"].isList() ? readTaskLine(typeID, answer["TASK"][0]) : std::vector<Ref<Task>>{};
+            });
 }
 
 void TaskProxy::acceptTask(Task* task)

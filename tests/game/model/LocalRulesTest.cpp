@@ -77,6 +77,14 @@ TEST_F(LocalRules, ATaskLineIsDoneUpToTheTaskReached)
     Model::taskProxy()->getTask(3);
     settle();
     EXPECT_EQ(describe(heard.at(0).getBody()), "[(2 3 400) (5 3 300) (10 3 0)]");
+
+    // Without a list the line is empty, not the tasks that the texts name.
+    for (const char* answer : {"{}", "{'TASK': null}", "{'TASK': {'TASK_ID': 5}}"}) {
+        gateway.answer("GetUserTask", json(answer));
+        Model::taskProxy()->getTask(3);
+        settle();
+        EXPECT_EQ(describe(heard.back().getBody()), "[]") << answer;
+    }
 }
 
 TEST_F(LocalRules, TheChatPollsWithItsCursorAndKeepsTheNewestThirtyLines)

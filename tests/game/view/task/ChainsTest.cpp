@@ -1,5 +1,4 @@
-#include "game/model/Model.h"
-#include "game/model/TaskProxy.h"
+#include "game/model/core/Task.h"
 #include "game/view/task/TutorialTest.h"
 #include "sandbox/rules/TaskTables.h"
 
@@ -34,7 +33,19 @@ private:
     /// The longest that a task may keep the player waiting, and a beat of the client's countdown.
     static constexpr Millis Patience = 32'000;
 
-    static bool isDone() { return Model::taskProxy()->getCurrentNewTask()->getStateID() == Task::STATE_DONE; }
+    /// The panel tells of a task done by its reward and its second picture.
+    bool isDone() const { return hasPanel() && tree("Guide_MC/icon")["frame"] == 2; }
+
+    /// The first slot that the map shows without a planet.
+    std::string emptySlot() const
+    {
+        for (int slot = 0; slot < 8; ++slot) {
+            if (std::string cell = concat("Map_CellMC[", slot, ']'); tree(cell + "/stars")["frame"] == 1)
+                return cell;
+        }
+        ADD_FAILURE() << "the map shows no empty slot";
+        return "Map_CellMC";
+    }
 
     void playTask(int id)
     {
@@ -93,7 +104,9 @@ private:
         tapWords("Guide_MC/descTxt", "点击前往");
         if (id != 42)
             return tap("Build_DetailMC/updateBtn");
-        for (const char* control : {"Map_CellMC[2]", "=殖民", "=全部出动", "=出征"})
+        wait(300);
+        for (const std::string& control :
+             {emptySlot(), std::string("=殖民"), std::string("=全部出动"), std::string("=出征")})
             tap(control);
     }
 
