@@ -40,7 +40,7 @@ bool Headless::savePng(const std::string& path)
 void Headless::finishTransfers()
 {
     using Clock = std::chrono::steady_clock;
-    constexpr auto Patience = std::chrono::seconds(2);
+    constexpr auto Patience = std::chrono::seconds(10);
 
     std::uint64_t jobs = 0;
     Clock::time_point deadline;

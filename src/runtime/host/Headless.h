@@ -11,7 +11,7 @@ public:
     Headless(int screenWidth, int screenHeight);
 
     /// Turns the clock. A transfer that begins meanwhile ends before the clock moves on, unless it stays silent for
-    /// two real seconds.
+    /// ten real seconds: a busy machine can take some seconds to write the sandbox's world.
     void wait(Millis duration);
 
     /// Brings the frame up to date and returns the rectangles that were drawn.
