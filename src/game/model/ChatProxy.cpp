@@ -53,6 +53,8 @@ void ChatProxy::getMessage(bool flag1, bool flag2, bool flag3)
 
 void ChatProxy::getMessage1()
 {
+    if (commander().isUndefined())
+        return;
     Service({this, &ChatProxy::_onLines}, {this, &ChatProxy::_onPollFailed})
         .doLoad("nebrath.chatService.GetMessage", commander(), m_cursor, m_flags[0], m_flags[1], m_flags[2]);
 }

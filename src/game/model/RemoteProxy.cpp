@@ -82,7 +82,9 @@ bool RemoteProxy::isAllowed(const Transaction& transaction, std::string_view fai
 
 Value RemoteProxy::commander()
 {
-    return ProxyUtils::getGameID();
+    // Nobody is logged in: an answer that comes after a logout must not start a call in nobody's name.
+    const std::string name = ProxyUtils::getGameID();
+    return name.empty() ? Value() : Value(name);
 }
 
 Value RemoteProxy::here()

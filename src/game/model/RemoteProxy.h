@@ -54,7 +54,8 @@ protected:
     static Any withAnswer(const Value& answer) { return answer; }
     static Any withText(const Value& answer) { return answer.text(); }
 
-    // Arguments: the commander's name, and the current planet's place as one text or as three numbers.
+    // Arguments: the commander's name, and the current planet's place as one text or as three numbers. Each is
+    // undefined while there is none (before the first snapshot, after a logout).
     static Value commander();
     static Value here();
     static Value hereX();

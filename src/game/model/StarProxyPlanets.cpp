@@ -3,8 +3,10 @@
 #include "game/model/Model.h"
 #include "game/model/StarProxy.h"
 #include "game/model/StarRows.h"
+#include "runtime/core/Numbers.h"
 
 #include <algorithm>
+#include <cmath>
 
 // The operations of `StarProxy` on planets and the star map.
 
@@ -53,9 +55,16 @@ void StarProxy::getStarDetail()
 
 void StarProxy::move(const std::optional<Location>& target)
 {
-    const auto isPlace = [](const Value& answer) { return answer.size() >= 3; };
-    const auto relocate = [star = m_star](const Value& place) {
-        star->setLocation(Location(place[0].integer(), place[1].integer(), place[2].integer()));
+    const auto placeOf = [](const Value& answer) {
+        return Location(answer[0].integer(), answer[1].integer(), answer[2].integer());
+    };
+    // Orders would go to a junk place until the next snapshot.
+    const auto isPlace = [placeOf](const Value& answer) {
+        const auto isCoordinate = [&](int index) { return !std::isnan(answer[index].number(NaN)); };
+        return answer.isList() && isCoordinate(0) && isCoordinate(1) && isCoordinate(2) && !placeOf(answer).isNowhere();
+    };
+    const auto relocate = [star = m_star, placeOf](const Value& place) {
+        star->setLocation(placeOf(place));
         return Any();
     };
     perform("nebrath.loginService.moveCity", {commander(), here(), target ? target->format() : ""}, isPlace,

@@ -55,6 +55,7 @@ TEST_F(LocalRules, AMissionsKindFollowsItsLetterAndItsTarget)
         {"y", 0, ""},
         {"x", 3, ""},
     };
+    enter();
     listen(BattleProxy::GETEVENTCOMPLETED);
     for (const auto& [letter, x, name] : cases) {
         gateway.answer("getEventRaw",

@@ -264,19 +264,29 @@ TEST_F(Reload, AnswersAfterLogoutRestoreNothingAndRestartNothing)
     listen(LoginProxy::DOLOGINCOMPLETED);
     listen(LoginProxy::GETREFRESHCOMPLETED);
     gateway.answer("delCity", true);
+    gateway.answer("InsertMessage", true);
+    gateway.answer("delUserItem", true);
+    gateway.answer("getUserItem", json("[{'bag_id': 7, 'item_flag': 1, 'item_id': 1001, 'item_num': 3}]"));
+    Loop::advance(ChatProxy::POST_GAP);
     login->doLogin();
     login->getRefresh();
     Model::chatProxy()->getMessage1();
     stars->deleteStar();
+    Model::chatProxy()->insertMessage(Chat::ZONGHE(), "bye");
+    stars->deleteParts(7);
     logOut();
     Loop::advance(300'000);
-    EXPECT_EQ(takeLog(), "DoLogin getRefresh GetMessage delCity");
+    EXPECT_EQ(takeLog(), "DoLogin getRefresh GetMessage delCity InsertMessage delUserItem")
+        << "neither the post's poll nor the bag's reload goes out in nobody's name";
     EXPECT_EQ(line(ProxyUtils::getGameID(), ProxyUtils::getCurrentLocation()), "_ -");
     EXPECT_EQ(Model::buildRowProxy()->getQueue(), nullptr);
+    EXPECT_EQ(line(ProxyUtils::getPlayer()->getParts()), "[]");
 
     listen(StarProxy::SHELLFAILED);
+    listen(LegionProxy::GETUSERINFOFAILED);
     stars->starShell();
-    EXPECT_EQ(takeLog(), "shellFailed") << "an order without a planet must not go out";
+    Model::legionProxy()->getUserInfo();
+    EXPECT_EQ(takeLog(), "shellFailed getUserInfoFailed") << "an order without a planet or a commander must not go out";
 }
 
 TEST_F(Reload, CountdownsThatEndAskForOneSnapshot)
