@@ -51,6 +51,18 @@ void Bitmap::collect(DisplayList& list, const DrawState& state)
     DisplayObject::collect(list, state);
 }
 
+std::optional<BitmapData::Decoding> Bitmap::decodingFor(const DrawState& state) const
+{
+    if (!m_data)
+        return std::nullopt;
+    if (state.isUpright() && m_smoothing) {
+        const Rect pixels = state.pixelBox(m_data->rect());
+        if (RasterCache::find(m_data->version(), toInt(pixels.width), toInt(pixels.height)))
+            return std::nullopt;
+    }
+    return m_data->decodingFor(std::max(state.scale().x, state.scale().y));
+}
+
 void Bitmap::paint(Canvas& canvas, const DrawState& state) const
 {
     const double scale = std::max(state.scale().x, state.scale().y);

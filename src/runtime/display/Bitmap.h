@@ -19,6 +19,9 @@ public:
     /// Lets the pointer through the picture's transparent pixels.
     void setHitByShape(bool byShape) { m_hitByShape = byShape; }
 
+    /// What drawing it in this state would have to decode first.
+    std::optional<BitmapData::Decoding> decodingFor(const DrawState& state) const;
+
 protected:
     Rect contentBounds() const override;
     Pick pickContent(Point local) override;

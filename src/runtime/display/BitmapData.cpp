@@ -8,10 +8,14 @@
 #include "runtime/display/Stage.h"
 
 #include <cairo.h>
+#include <malloc.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <span>
+#include <system_error>
+#include <thread>
 
 namespace quarn {
 
@@ -188,14 +192,75 @@ Surface BitmapData::surface(double scale) const
     if (m_encodedSize == 0)
         return m_surface;
     const bool halved = m_density == 2 && scale <= 1.001;
-    const int density = halved ? 1 : m_density;
+    const int density = densityFor(halved);
     Surface pixels = RasterCache::find(m_version, m_width * density, m_height * density);
     if (!pixels) {
-        RasterCache::makeRoom(std::size_t{4} * m_width * m_height * density * density);
+        RasterCache::makeRoom(decodedBytes(halved));
         pixels = decode(halved);
         RasterCache::put(m_version, pixels);
     }
     return pixels;
+}
+
+std::optional<BitmapData::Decoding> BitmapData::decodingFor(double scale) const
+{
+    if (m_encodedSize == 0)
+        return std::nullopt;
+    const bool halved = m_density == 2 && scale <= 1.001;
+    const int density = densityFor(halved);
+    if (RasterCache::find(m_version, m_width * density, m_height * density))
+        return std::nullopt;
+    return Decoding{this, halved};
+}
+
+void BitmapData::decodeTogether(std::vector<Decoding> decodings)
+{
+    std::ranges::sort(decodings, {},
+                      [](const Decoding& decoding) { return std::pair(decoding.picture, decoding.halved); });
+    const auto [end, last] = std::ranges::unique(decodings);
+    decodings.erase(end, last);
+    if (decodings.size() < 2)
+        return; // nothing to gain: each is decoded as it is drawn
+
+    std::size_t bytes = 0;
+    for (const Decoding& decoding : decodings)
+        bytes += decoding.picture->decodedBytes(decoding.halved);
+    // What was dropped goes back first: pictures made side by side would not fit into the holes that it leaves.
+    if (RasterCache::makeRoom(bytes) >= bytes / 2)
+        malloc_trim(0);
+
+    // Decoding reads only what the pictures were made with, and each thread writes only its own results.
+    std::vector<Surface> decoded(decodings.size());
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t index = next++; index < decodings.size(); index = next++) {
+            try {
+                decoded[index] = decodings[index].picture->decode(decodings[index].halved);
+            } catch (...) {
+                // left to be decoded again, and to fail where it is drawn
+            }
+        }
+    };
+    const std::size_t helpers =
+        std::min<std::size_t>({decodings.size(), std::max(1u, std::thread::hardware_concurrency()), 4}) - 1;
+    std::vector<std::jthread> threads;
+    try {
+        for (std::size_t count = 0; count < helpers; ++count)
+            threads.emplace_back(work);
+    } catch (const std::system_error&) {
+        // fewer helpers, or none: the rest is done here
+    }
+    work();
+    threads.clear();
+
+    for (std::size_t index = 0; index < decodings.size(); ++index)
+        RasterCache::put(decodings[index].picture->m_version, decoded[index]);
+}
+
+std::size_t BitmapData::decodedBytes(bool halved) const
+{
+    const auto density = static_cast<std::size_t>(densityFor(halved));
+    return 4 * static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height) * density * density;
 }
 
 Surface BitmapData::decode(bool halved) const

@@ -4,7 +4,9 @@
 #include "runtime/core/Object.h"
 #include "runtime/display/Surface.h"
 
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace quarn {
 
@@ -50,8 +52,20 @@ public:
     /// The real pixels. A file may be decoded at half its size when `scale` pixels to a design pixel are enough.
     Surface surface(double scale) const;
 
+    /// What `surface(scale)` would have to decode first.
+    struct Decoding {
+        const BitmapData* picture;
+        bool halved;
+        bool operator==(const Decoding&) const = default;
+    };
+    std::optional<Decoding> decodingFor(double scale) const;
+    /// Decodes pictures side by side into the raster cache, so that a screen full of new ones opens quickly.
+    static void decodeTogether(std::vector<Decoding> decodings);
+
 private:
     Surface decode(bool halved) const;
+    int densityFor(bool halved) const { return halved ? 1 : m_density; }
+    std::size_t decodedBytes(bool halved) const;
     Surface& editableSurface();
 
     int m_width;

@@ -1,8 +1,10 @@
 #include "runtime/display/DisplayList.h"
 
+#include "runtime/display/Bitmap.h"
 #include "runtime/display/DisplayObject.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace quarn {
 
@@ -80,7 +82,33 @@ std::vector<Rect> DisplayList::differenceFrom(const DisplayList& earlier)
     return damage;
 }
 
+void DisplayList::decodeAhead(const std::vector<Rect>& areas) const
+{
+    std::vector<BitmapData::Decoding> decodings;
+    for (const Rect& area : areas) {
+        visit(area, [&](const Item* item, const Rect&) {
+            const auto* bitmap = item ? as<const Bitmap>(item->object) : nullptr;
+            if (auto decoding = bitmap ? bitmap->decodingFor(item->state) : std::nullopt)
+                decodings.push_back(*decoding);
+        });
+    }
+    BitmapData::decodeTogether(std::move(decodings));
+}
+
 void DisplayList::paint(Canvas& canvas, const Rect& area, Color background) const
+{
+    visit(area, [&](const Item* item, const Rect& visible) {
+        if (item) {
+            canvas.setClip(visible);
+            item->object->paint(canvas, item->state);
+        } else if (background.alpha > 0) {
+            canvas.setClip(visible);
+            canvas.fill(visible, background);
+        }
+    });
+}
+
+void DisplayList::visit(const Rect& area, const std::function<void(const Item*, const Rect&)>& draw) const
 {
     if (area.isEmpty())
         return;
@@ -91,19 +119,15 @@ void DisplayList::paint(Canvas& canvas, const Rect& area, Color background) cons
     };
     const auto cover = std::find_if(m_items.rbegin(), m_items.rend(), hidesBand);
     const Rect band = cover == m_items.rend() ? area : cover->pixels.intersected(area);
-    paint(canvas, {area.x, area.y, area.width, band.y - area.y}, background);
-    paint(canvas, {area.x, band.bottom(), area.width, area.bottom() - band.bottom()}, background);
+    visit({area.x, area.y, area.width, band.y - area.y}, draw);
+    visit({area.x, band.bottom(), area.width, area.bottom() - band.bottom()}, draw);
 
-    if (cover == m_items.rend() && background.alpha > 0) {
-        canvas.setClip(band);
-        canvas.fill(band, background);
-    }
+    if (cover == m_items.rend())
+        draw(nullptr, band);
     for (auto item = cover == m_items.rend() ? m_items.begin() : cover.base() - 1; item != m_items.end(); ++item) {
         const Rect visible = item->pixels.intersected(band);
-        if (!visible.isEmpty()) {
-            canvas.setClip(visible);
-            item->object->paint(canvas, item->state);
-        }
+        if (!visible.isEmpty())
+            draw(&*item, visible);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "runtime/display/Canvas.h"
 
+#include <functional>
 #include <vector>
 
 namespace quarn {
@@ -21,6 +22,8 @@ public:
     /// The pixel rectangles in which this list draws something else than `earlier`, the list built before it.
     std::vector<Rect> differenceFrom(const DisplayList& earlier);
 
+    /// Decodes at once, side by side, the pictures that drawing these rectangles needs.
+    void decodeAhead(const std::vector<Rect>& areas) const;
     /// Draws one rectangle, leaving out what lies under something opaque. Valid until the tree changes.
     void paint(Canvas& canvas, const Rect& area, Color background) const;
 
@@ -31,6 +34,10 @@ private:
         DrawState state;
         Rect pixels;
     };
+
+    /// Calls `draw` for what shows in each part of the area, bottom up, leaving out what lies under something opaque.
+    /// The item is null where the background shows.
+    void visit(const Rect& area, const std::function<void(const Item*, const Rect&)>& draw) const;
 
     std::vector<Item> m_items;
 };

@@ -30,6 +30,8 @@ struct Cache {
         // Left to itself, the allocator learns to keep freed pictures instead of giving their memory back.
         mallopt(M_MMAP_THRESHOLD, 2 << 20);
         mallopt(M_TRIM_THRESHOLD, 4 << 20);
+        // Pictures are decoded on other threads too, and an arena of their own would keep what they leave.
+        mallopt(M_ARENA_MAX, 1);
     }
 
     Index::iterator erase(Index::iterator position)
@@ -74,10 +76,12 @@ Surface RasterCache::find(std::uint64_t content, int width, int height)
     return found->second->surface;
 }
 
-void RasterCache::makeRoom(std::size_t bytes)
+std::size_t RasterCache::makeRoom(std::size_t bytes)
 {
+    const std::size_t before = cache().bytes;
     while (!cache().byUse.empty() && cache().bytes + bytes > budget())
         cache().erase(cache().index.find(cache().byUse.back().key));
+    return before - cache().bytes;
 }
 
 void RasterCache::put(std::uint64_t content, const Surface& surface)

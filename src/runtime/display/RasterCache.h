@@ -12,8 +12,9 @@ std::uint64_t newContentId();
 class RasterCache {
 public:
     static Surface find(std::uint64_t content, int width, int height);
-    /// Called before something large is made, so that it and what it displaces are never held together.
-    static void makeRoom(std::size_t bytes);
+    /// Called before something large is made, so that it and what it displaces are never held together. Returns how
+    /// many bytes it dropped.
+    static std::size_t makeRoom(std::size_t bytes);
     static void put(std::uint64_t content, const Surface& surface);
     static void forget(std::uint64_t content);
 };

@@ -19,6 +19,7 @@ std::vector<Rect> Renderer::render(const Surface& target)
     std::swap(m_shown, m_next);
 
     if (!damage.empty()) {
+        m_shown.decodeAhead(damage);
         Canvas canvas(target, scale, Canvas::Use::Screen);
         for (const Rect& area : damage)
             m_shown.paint(canvas, area, Color{0x000000});

@@ -148,6 +148,25 @@ TEST(Renderer, PatchedFramesEqualFramesDrawnAfresh)
     }
 }
 
+TEST(Renderer, DecodesTheNewPicturesOfAFrameTogetherButNotWhatIsHidden)
+{
+    Headless host(640, 960);
+    const auto screen = clipOf("<picture name='a' src='planet/0'/><picture name='b' x='200' src='planet/1'/>"
+                               "<picture name='c' x='400' src='planet/2'/><picture name='d' y='300' src='planet/3'/>"
+                               "<box y='280' w='640' h='200' fill='#102030'/>");
+    Stage::instance().addChild(screen);
+    const auto pictureOf = [&](std::string_view name) { return as<Bitmap>(screen->child(name))->bitmapData(); };
+    host.render();
+    for (const char* shown : {"a", "b", "c"})
+        EXPECT_EQ(pictureOf(shown)->decodingFor(1), std::nullopt) << shown;
+    EXPECT_NE(pictureOf("d")->decodingFor(1), std::nullopt) << "it lies under an opaque box";
+
+    const auto together = pixelsOf(host.frame());
+    host.invalidate();
+    host.render();
+    EXPECT_TRUE(together == pixelsOf(host.frame()));
+}
+
 TEST(Renderer, NestedMasksClipAndAStretchedBoxKeepsItsEdge)
 {
     Headless host(200, 200);
