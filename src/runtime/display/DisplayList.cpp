@@ -84,6 +84,16 @@ std::vector<Rect> DisplayList::differenceFrom(const DisplayList& earlier)
 
 void DisplayList::decodeAhead(const std::vector<Rect>& areas) const
 {
+    // Most frames have nothing new to decode, which is quicker to find out than what lies hidden.
+    const auto isNew = [&](const Item& item) {
+        const auto* bitmap = as<const Bitmap>(item.object);
+        return bitmap && std::ranges::any_of(areas, [&](const Rect& area) { return area.intersects(item.pixels); })
+               && bitmap->decodingFor(item.state);
+    };
+    const auto first = std::ranges::find_if(m_items, isNew);
+    if (first == m_items.end() || std::find_if(first + 1, m_items.end(), isNew) == m_items.end())
+        return;
+
     std::vector<BitmapData::Decoding> decodings;
     for (const Rect& area : areas) {
         visit(area, [&](const Item* item, const Rect&) {
