@@ -196,5 +196,40 @@ TEST(Amf, APacketAnalyserReadsOurRequest)
                                       "\n"));
 }
 
+TEST(Amf, AnotherReaderReadsOurAmf3)
+{
+    if (!files::exists(concat(QUARN_NODE_MODULES, "/amfjs/package.json")))
+        GTEST_SKIP() << "amfjs, which the build installs through npm, is not there";
+    const std::pair<Value, std::string_view> samples[] = {
+        {json("[0, 127, 128, 2097151, 2097152, 268435455, 268435456, -1, -268435456, -268435457]"),
+         "[0,127,128,2097151,2097152,268435455,268435456,-1,-268435456,-268435457]"},
+        {json("[1.5, -0.25, 1e300, 4294967296]"), "[1.5,-0.25,1e+300,4294967296]"},
+        {json("[true, false, null]"), "[true,false,null]"},
+        {Value::list({Value(), nullptr}), R"([{"undefined":true},null])"},
+        {json("['', '星辰大海', 'a', 'a', '星辰大海', '']"), R"(["","星辰大海","a","a","星辰大海",""])"},
+        {Value::list({Value::date(1767225600000), "x", Value::date(1767225600000)}),
+         R"([{"date":1767225600000},"x",{"date":1767225600000}])"},
+        {json("[[1, [2, [3, []]]], []]"), "[[1,[2,[3,[]]]],[]]"},
+        {json("{'name': '远航者', 'level': 3, 'pos': {'x': 1, 'y': 2}, '坐标': '1:100:4'}"),
+         R"({"name":"远航者","level":3,"pos":{"x":1,"y":2},"坐标":"1:100:4"})"},
+        {json("[{'a': 1, 'b': 'b'}, {'a': 2, 'b': 'a'}, {'b': 3}, {}]"),
+         R"([{"a":1,"b":"b"},{"a":2,"b":"a"},{"b":3},{}])"},
+    };
+    const test::TempDir folder;
+    std::string stream;
+    for (const auto& sample : samples)
+        stream += encode(sample.first, Amf3);
+    ASSERT_TRUE(files::writeAtomically(folder.path() + "/values", stream));
+
+    const std::string command =
+        concat("NODE_PATH='", QUARN_NODE_MODULES, "' node '", test::sourceDir(), "/tests/runtime/net/amfjs/read.js' '",
+               folder.path(), "/values' >'", folder.path(), "/read' 2>'", folder.path(), "/errors'");
+    ASSERT_EQ(std::system(command.c_str()), 0) << files::read(folder.path() + "/errors").value_or("");
+    const std::vector<std::string> read = split(files::read(folder.path() + "/read").value_or(""), "\n");
+    ASSERT_GE(read.size(), std::size(samples));
+    for (std::size_t index = 0; index < std::size(samples); ++index)
+        EXPECT_EQ(read[index], samples[index].second) << "sample " << index;
+}
+
 } // namespace
 } // namespace quarn::amf
