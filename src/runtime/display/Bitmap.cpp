@@ -55,11 +55,8 @@ std::optional<BitmapData::Decoding> Bitmap::decodingFor(const DrawState& state) 
 {
     if (!m_data)
         return std::nullopt;
-    if (state.isUpright() && m_smoothing) {
-        const Rect pixels = state.pixelBox(m_data->rect());
-        if (RasterCache::find(m_data->version(), toInt(pixels.width), toInt(pixels.height)))
-            return std::nullopt;
-    }
+    if (state.isUpright() && m_smoothing && boxRaster(state.pixelBox(m_data->rect())))
+        return std::nullopt;
     return m_data->decodingFor(std::max(state.scale().x, state.scale().y));
 }
 
@@ -72,7 +69,7 @@ void Bitmap::paint(Canvas& canvas, const DrawState& state) const
     const Rect pixels = state.pixelBox(m_data->rect());
     const int width = toInt(pixels.width);
     const int height = toInt(pixels.height);
-    Surface raster = RasterCache::find(m_data->version(), width, height);
+    Surface raster = boxRaster(pixels);
     if (!raster)
         raster = m_data->surface(scale);
     if (raster.width() != width || raster.height() != height) {
@@ -80,6 +77,11 @@ void Bitmap::paint(Canvas& canvas, const DrawState& state) const
         RasterCache::put(m_data->version(), raster);
     }
     canvas.blit(raster, pixels, state);
+}
+
+Surface Bitmap::boxRaster(const Rect& pixels) const
+{
+    return RasterCache::find(m_data->version(), toInt(pixels.width), toInt(pixels.height));
 }
 
 bool Bitmap::isOpaque() const

@@ -30,6 +30,9 @@ protected:
     bool isOpaque() const override;
 
 private:
+    /// The picture as drawn at the size of these pixels, if the raster cache has it.
+    Surface boxRaster(const Rect& pixels) const;
+
     Ref<BitmapData> m_data;
     std::uint64_t m_shownVersion = 0;
     bool m_smoothing = true;

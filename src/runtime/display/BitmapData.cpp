@@ -191,9 +191,8 @@ Surface BitmapData::surface(double scale) const
 {
     if (m_encodedSize == 0)
         return m_surface;
-    const bool halved = m_density == 2 && scale <= 1.001;
-    const int density = densityFor(halved);
-    Surface pixels = RasterCache::find(m_version, m_width * density, m_height * density);
+    const bool halved = isHalvedAt(scale);
+    Surface pixels = cached(halved);
     if (!pixels) {
         RasterCache::makeRoom(decodedBytes(halved));
         pixels = decode(halved);
@@ -204,13 +203,9 @@ Surface BitmapData::surface(double scale) const
 
 std::optional<BitmapData::Decoding> BitmapData::decodingFor(double scale) const
 {
-    if (m_encodedSize == 0)
+    if (m_encodedSize == 0 || cached(isHalvedAt(scale)))
         return std::nullopt;
-    const bool halved = m_density == 2 && scale <= 1.001;
-    const int density = densityFor(halved);
-    if (RasterCache::find(m_version, m_width * density, m_height * density))
-        return std::nullopt;
-    return Decoding{this, halved};
+    return Decoding{this, isHalvedAt(scale)};
 }
 
 void BitmapData::decodeTogether(std::vector<Decoding> decodings)
@@ -255,6 +250,12 @@ void BitmapData::decodeTogether(std::vector<Decoding> decodings)
 
     for (std::size_t index = 0; index < decodings.size(); ++index)
         RasterCache::put(decodings[index].picture->m_version, decoded[index]);
+}
+
+Surface BitmapData::cached(bool halved) const
+{
+    const int density = densityFor(halved);
+    return RasterCache::find(m_version, m_width * density, m_height * density);
 }
 
 std::size_t BitmapData::decodedBytes(bool halved) const

@@ -64,7 +64,10 @@ public:
 
 private:
     Surface decode(bool halved) const;
+    bool isHalvedAt(double scale) const { return m_density == 2 && scale <= 1.001; }
     int densityFor(bool halved) const { return halved ? 1 : m_density; }
+    /// The decoded pixels, if the raster cache still has them.
+    Surface cached(bool halved) const;
     std::size_t decodedBytes(bool halved) const;
     Surface& editableSurface();
 

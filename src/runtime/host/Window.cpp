@@ -126,24 +126,22 @@ void Window::run()
 
 void Window::handle(const SDL_Event& event)
 {
+    Input::setKeys(keysOf(SDL_GetModState())); // pointer events tell which keys were held
     switch (event.type) {
     case SDL_QUIT:
         m_closed = true;
         break;
     case SDL_MOUSEMOTION:
-        Input::setKeys(keysOf(SDL_GetModState()));
         m_pendingMotion = toStage(event.motion.x, event.motion.y);
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         flushMotion();
-        Input::setKeys(keysOf(SDL_GetModState()));
         if (event.button.button == SDL_BUTTON_LEFT)
             (event.type == SDL_MOUSEBUTTONDOWN ? Input::pointerDown
                                                : Input::pointerUp)(toStage(event.button.x, event.button.y));
         break;
     case SDL_MOUSEWHEEL:
-        Input::setKeys(keysOf(SDL_GetModState()));
         if (event.wheel.y != 0)
             Input::wheel(event.wheel.y);
         break;
