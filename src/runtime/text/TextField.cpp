@@ -198,6 +198,14 @@ Rect TextField::characterBounds(int index) const
     return shownLayout().characterBox(std::max(index, 0)).translated(origin.x, origin.y);
 }
 
+Rect TextField::inkBounds() const
+{
+    if (length() == 0 && !m_editor)
+        return {};
+    const Point origin = textOrigin();
+    return shownLayout().inkBox().translated(origin.x, origin.y).intersected(contentBounds());
+}
+
 DisplayObject::Pick TextField::pickContent(Point local)
 {
     if (!contentBounds().contains(local))

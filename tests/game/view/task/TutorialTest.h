@@ -10,6 +10,8 @@ namespace quarn::test {
 /// A game in which the tutorial runs, or in which any task can be put before the player.
 class TutorialTest : public GameTest {
 protected:
+    using GameTest::GameTest;
+
     /// The server's status numbers.
     enum Status { Done = 0, Offered = 1, Rewarded = 2, Accepted = 3 };
 

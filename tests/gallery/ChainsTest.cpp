@@ -8,9 +8,14 @@ namespace {
 using testing::EndsWith;
 using testing::HasSubstr;
 
-/// Plays a chain against the sandbox by doing only what the screen tells a player.
-class ChainsTest : public TutorialTest {
+/// Plays a chain against the sandbox by doing only what the screen tells a player, and looks at every frame of every
+/// pointer that it meets. The parameter is the window's width.
+class ChainsTest : public testing::WithParamInterface<int>, public TutorialTest {
 protected:
+    ChainsTest()
+        : TutorialTest(GetParam())
+    {}
+
     void playChain(sandbox::Tutorial chain, int first, int last)
     {
         settings.tutorial = chain;
@@ -20,7 +25,7 @@ protected:
 
         EXPECT_FALSE(hasPanel() || has("taskBtn"));
         ASSERT_TRUE(has("Guide_MainMC/spot"));
-        expectFinished("pointer-daily");
+        expectFinished(concat(GetParam(), "-pointer-daily"));
         follow();
         EXPECT_TRUE(has("Daily_MC"));
         tap("Daily_MC/closeBtn");
@@ -81,7 +86,7 @@ private:
     void readPanel(const std::string& name)
     {
         skipTyping();
-        expectFinished(name);
+        expectFinished(concat(GetParam(), '-', name));
     }
 
     void followPointer()
@@ -89,7 +94,7 @@ private:
         const std::string label = pointer();
         if (const std::string name = concat(find("spot").parent()->symbolName(), '-', label);
             m_seen.insert(name).second)
-            expectFinished(name);
+            expectFinished(concat(GetParam(), '-', name));
         const std::string next = follow();
         if (label == "lijin") {
             EXPECT_THAT(confirm(), HasSubstr("星核"));
@@ -113,24 +118,26 @@ private:
     std::set<std::string> m_seen;
 };
 
-TEST_F(ChainsTest, TheShortChainLeadsANewCommanderToTheDailyTasks)
+TEST_P(ChainsTest, TheShortChainLeadsANewCommanderToTheDailyTasks)
 {
     playChain(sandbox::Tutorial::Short, 33, 42);
     EXPECT_EQ(speedUps, 0);
 }
 
-TEST_F(ChainsTest, TheLongChainLeadsANewCommanderToTheDailyTasks)
+TEST_P(ChainsTest, TheLongChainLeadsANewCommanderToTheDailyTasks)
 {
     playChain(sandbox::Tutorial::Long, 0, 31);
     EXPECT_EQ(speedUps, 21);
 }
 
-TEST_F(ChainsTest, AVeteranHasNoTutorial)
+TEST_P(ChainsTest, AVeteranHasNoTutorial)
 {
     settings.tutorial = sandbox::Tutorial::Short;
     enterGame(Start::Veteran);
     EXPECT_FALSE(hasPanel() || has("taskBtn") || has("spot"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Width, ChainsTest, testing::Values(640, 1280), testing::PrintToStringParamName());
 
 } // namespace
 } // namespace quarn::test
