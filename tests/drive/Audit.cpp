@@ -74,6 +74,17 @@ bool isGuidePointer(const DisplayObject& object)
     return object.layoutName() == "spot" && object.parent() && object.parent()->symbolName().starts_with("Guide_");
 }
 
+/// The main screen's planet is scenery that the player drags about, and is all buildings and ships that can be tapped.
+/// A pointer may lie over their pictures, which stay plain to see, but not over their labels.
+bool isScenery(const DisplayObject& object)
+{
+    for (const DisplayObject* level = &object; level && level->parent(); level = level->parent()) {
+        if (level->layoutName() == "background" && level->parent()->symbolName() == "Main_MC")
+            return true;
+    }
+    return false;
+}
+
 /// What a pointer may lie over without hiding it: its target, and whatever lies inside it.
 bool isTargetOf(const Rect& target, const Rect& bounds)
 {
@@ -106,7 +117,8 @@ void auditGuidePointer(DisplayObject& spot, const std::vector<DisplayObject*>& s
 
     for (const DisplayObject* object : stage) {
         const auto* field = as<const TextField>(object);
-        const Rect covered = field ? textBounds(*field) : isButton(*object) ? visibleBounds(*object) : Rect{};
+        const bool isControl = isButton(*object) && !isScenery(*object);
+        const Rect covered = field ? textBounds(*field) : isControl ? visibleBounds(*object) : Rect{};
         if (covered.isEmpty() || isWithin(*object, *spot.parent()) || isTargetOf(target, covered)
             || shownAlpha(*object) <= 0.05)
             continue;
