@@ -2,6 +2,7 @@
 
 #include "drive/Finder.h"
 #include "runtime/core/Strings.h"
+#include "runtime/display/MovieClip.h"
 #include "runtime/display/Stage.h"
 #include "runtime/text/TextField.h"
 
@@ -49,16 +50,101 @@ void auditButton(Sprite& button, std::vector<std::string>& findings)
         findings.push_back(concat(describe(button), " is covered by ", describe(*cover)));
 }
 
+double shownAlpha(const DisplayObject& object)
+{
+    double alpha = 1;
+    for (const DisplayObject* level = &object; level; level = level->parent())
+        alpha *= level->alpha();
+    return alpha;
+}
+
+bool isWithin(const DisplayObject& object, const DisplayObject& ancestor)
+{
+    for (const DisplayObject* level = &object; level; level = level->parent()) {
+        if (level == &ancestor)
+            return true;
+    }
+    return false;
+}
+
+/// The tutorial's pointer is `spot` in a guide's clip; its `frame` marks the target, and its `ripple` spreads from it.
+/// Everything else in it (the hint, the arrow, the hand) must leave the rest of the screen readable.
+bool isGuidePointer(const DisplayObject& object)
+{
+    return object.layoutName() == "spot" && object.parent() && object.parent()->symbolName().starts_with("Guide_");
+}
+
+/// The main screen's planet is scenery that the player drags about, and is all buildings and ships that can be tapped.
+/// A pointer may lie over their pictures, which stay plain to see, but not over their labels.
+bool isScenery(const DisplayObject& object)
+{
+    for (const DisplayObject* level = &object; level && level->parent(); level = level->parent()) {
+        if (level->layoutName() == "background" && level->parent()->symbolName() == "Main_MC")
+            return true;
+    }
+    return false;
+}
+
+/// What a pointer may lie over without hiding it: its target, and whatever lies inside it.
+bool isTargetOf(const Rect& target, const Rect& bounds)
+{
+    return target.contains(bounds.center()) || bounds.contains(target.center());
+}
+
+void auditGuidePointer(DisplayObject& spot, const std::vector<DisplayObject*>& stage,
+                       std::vector<std::string>& findings)
+{
+    const auto* label = as<const MovieClip>(spot.parent());
+    const std::string pointer =
+        concat(spot.parent()->symbolName(), " \"", label ? label->currentFrameLabel() : "", '"');
+    std::vector<const DisplayObject*> marks;
+    std::vector<Rect> parts;
+    for (const DisplayObject* object : visibleTree(spot)) {
+        const std::string& name = object->layoutName();
+        if (name == "frame" || name == "ripple")
+            marks.push_back(object);
+        const bool isMark =
+            std::ranges::any_of(marks, [&](const DisplayObject* mark) { return isWithin(*object, *mark); });
+        if (!isMark && !as<const Sprite>(object) && shownAlpha(*object) > 0.05)
+            parts.push_back(visibleBounds(*object));
+    }
+    const auto frame = std::ranges::find(marks, "frame", &DisplayObject::layoutName);
+    if (frame == marks.end()) {
+        findings.push_back(pointer + " marks no frame");
+        return;
+    }
+    const Rect target = visibleBounds(**frame);
+
+    for (const DisplayObject* object : stage) {
+        const auto* field = as<const TextField>(object);
+        const bool isControl = isButton(*object) && !isScenery(*object);
+        const Rect covered = field ? textBounds(*field) : isControl ? visibleBounds(*object) : Rect{};
+        if (covered.isEmpty() || isWithin(*object, *spot.parent()) || isTargetOf(target, covered)
+            || shownAlpha(*object) <= 0.05)
+            continue;
+        constexpr double Slack = 2;
+        const bool isCovered = std::ranges::any_of(parts, [&](const Rect& part) {
+            const Rect common = part.intersected(covered);
+            return common.width > Slack && common.height > Slack;
+        });
+        if (isCovered)
+            findings.push_back(concat(pointer, " covers ", describe(*object)));
+    }
+}
+
 } // namespace
 
 std::vector<std::string> auditStage()
 {
     std::vector<std::string> findings;
-    for (DisplayObject* object : visibleTree(Stage::instance())) {
+    const std::vector<DisplayObject*> stage = visibleTree(Stage::instance());
+    for (DisplayObject* object : stage) {
         if (const auto* field = as<TextField>(object))
             auditText(*field, findings);
         else if (auto* container = as<Sprite>(object); container && container->isButtonMode())
             auditButton(*container, findings);
+        if (isGuidePointer(*object))
+            auditGuidePointer(*object, stage, findings);
     }
     return findings;
 }

@@ -53,8 +53,14 @@ Value treeOf(const DisplayObject& object)
                                 {"enabled", object.isMouseEnabled()}});
     if (const auto* clip = as<const MovieClip>(&object))
         node.set("frame", clip->currentFrame());
-    if (const auto* field = as<const TextField>(&object))
-        node.set("text", field->text()).set("color", *field->getTextFormat().color);
+    if (const auto* field = as<const TextField>(&object)) {
+        const Rect glyphs = textBounds(*field);
+        node.set("text", field->text())
+            .set("color", *field->getTextFormat().color)
+            .set("textBounds", Value::list({glyphs.x, glyphs.y, glyphs.width, glyphs.height}));
+    }
+    if (isButton(object))
+        node.set("button", true);
     if (const auto* container = as<const Sprite>(&object)) {
         Value children = Value::list();
         for (const DisplayObject* child : container->children()) {

@@ -3,9 +3,9 @@
 #include "runtime/core/Numbers.h"
 #include "runtime/core/Strings.h"
 #include "runtime/display/Stage.h"
-#include "runtime/text/TextField.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace quarn::test {
 
@@ -94,6 +94,24 @@ Rect visibleBounds(const DisplayObject& object)
             bounds = bounds.intersected(level->mask()->getBounds(nullptr));
     }
     return bounds.intersected(object.getBounds(nullptr));
+}
+
+Rect textBounds(const TextField& field)
+{
+    const Rect ink = field.inkBounds();
+    if (ink.isEmpty())
+        return {};
+    const Point from = field.localToGlobal({ink.x, ink.y});
+    const Point to = field.localToGlobal({ink.right(), ink.bottom()});
+    const Rect onStage{std::min(from.x, to.x), std::min(from.y, to.y), std::abs(to.x - from.x),
+                       std::abs(to.y - from.y)};
+    return onStage.intersected(visibleBounds(field));
+}
+
+bool isButton(const DisplayObject& object)
+{
+    const auto* sprite = as<const Sprite>(&object);
+    return sprite && sprite->isButtonMode();
 }
 
 std::vector<DisplayObject*> visibleTree(DisplayObject& root)

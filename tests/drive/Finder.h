@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/display/DisplayObject.h"
+#include "runtime/text/TextField.h"
 
 #include <vector>
 
@@ -9,6 +10,12 @@ namespace quarn::test {
 /// The part of an object's bounds that masks and the stage leave in sight, in stage coordinates. Empty when it is
 /// hidden.
 Rect visibleBounds(const DisplayObject& object);
+
+/// The part of the field's drawn glyphs that is in sight, in stage coordinates. Empty for an empty field.
+Rect textBounds(const TextField& field);
+
+/// Whether the object is a button, enabled or not.
+bool isButton(const DisplayObject& object);
 
 /// An object and its descendants in drawing order, as far as they are in sight.
 std::vector<DisplayObject*> visibleTree(DisplayObject& root);

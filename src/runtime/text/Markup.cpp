@@ -1,5 +1,7 @@
 #include "runtime/text/Markup.h"
 
+#include <algorithm>
+
 namespace quarn {
 
 Markup::Markup(std::string_view plain)
@@ -36,7 +38,14 @@ Markup Markup::trusted(std::string_view source)
 
 Markup Markup::link(std::string_view target, const Markup& content)
 {
-    return trusted("<a href=\"event:") + target + trusted("\">") + content + trusted("</a>");
+    return link(std::make_shared<const std::string>(target), content);
+}
+
+Markup Markup::link(std::shared_ptr<const std::string> target, const Markup& content)
+{
+    Markup link = trusted("<a>");
+    link.m_targets.push_back({0, target ? std::move(target) : std::make_shared<const std::string>()});
+    return link += content + trusted("</a>");
 }
 
 Markup Markup::span(std::string_view styleClass, const Markup& content)
@@ -46,8 +55,18 @@ Markup Markup::span(std::string_view styleClass, const Markup& content)
 
 Markup& Markup::operator+=(const Markup& other)
 {
+    for (const Target& target : other.m_targets)
+        m_targets.push_back({m_source.size() + target.offset, target.text});
     m_source += other.m_source;
     return *this;
+}
+
+bool Markup::operator==(const Markup& other) const
+{
+    return m_source == other.m_source
+           && std::ranges::equal(m_targets, other.m_targets, [](const Target& left, const Target& right) {
+                  return left.offset == right.offset && (left.text == right.text || *left.text == *right.text);
+              });
 }
 
 } // namespace quarn

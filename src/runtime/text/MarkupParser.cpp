@@ -49,8 +49,9 @@ struct Tag {
 
 class Parser {
 public:
-    Parser(std::string_view source, const StyleSheet& sheet)
-        : m_rest(source)
+    Parser(const Markup& markup, const StyleSheet& sheet)
+        : m_rest(markup.source())
+        , m_markup(markup)
         , m_sheet(sheet)
     {}
 
@@ -59,8 +60,8 @@ public:
         while (!m_rest.empty()) {
             if (!atTag())
                 emit(decodeUtf8(unescaped(take(m_rest.find('<', 1)))));
-            else if (const auto tag = readTag())
-                tag->closing ? close(tag->name) : open(*tag);
+            else if (const std::size_t offset = position(); const auto tag = readTag())
+                tag->closing ? close(tag->name) : open(*tag, offset);
         }
         return std::move(m_text);
     }
@@ -69,8 +70,11 @@ private:
     struct Scope {
         std::string tag;
         TextFormat format;
-        std::optional<std::string> link;
+        std::shared_ptr<const std::string> link;
     };
+
+    /// Where the rest begins in the source.
+    std::size_t position() const { return m_markup.source().size() - m_rest.size(); }
 
     std::string_view take(std::size_t count)
     {
@@ -124,7 +128,8 @@ private:
         m_text.append(characters, m_scopes.back().format, m_scopes.back().link);
     }
 
-    void open(const Tag& tag)
+    /// `offset` is where the tag begins in the source.
+    void open(const Tag& tag, std::size_t offset)
     {
         if (tag.name == "br")
             return emit(U"\n");
@@ -150,9 +155,20 @@ private:
             scope.format.underline = true;
         else if (tag.name == "font")
             applyFont(scope.format, attribute("color"), attribute("size"));
-        else if (const std::string href = attribute("href"); tag.name == "a" && href.starts_with("event:"))
-            scope.link = href.substr(6, MaxLinkBytes);
+        else if (auto link = tag.name == "a" ? linkOf(attribute("href"), offset) : nullptr)
+            scope.link = std::move(link);
         m_scopes.push_back(std::move(scope));
+    }
+
+    std::shared_ptr<const std::string> linkOf(std::string_view href, std::size_t offset)
+    {
+        const std::vector<Markup::Target>& kept = m_markup.targets();
+        const auto target = std::ranges::lower_bound(kept, offset, {}, &Markup::Target::offset);
+        if (target != kept.end() && target->offset == offset)
+            return target->text;
+        if (href.starts_with("event:"))
+            return std::make_shared<const std::string>(href.substr(6, MaxLinkBytes));
+        return nullptr;
     }
 
     static void applyFont(TextFormat& format, std::string_view color, std::string_view size)
@@ -174,6 +190,7 @@ private:
     }
 
     std::string_view m_rest;
+    const Markup& m_markup;
     const StyleSheet& m_sheet;
     std::vector<Scope> m_scopes{Scope{}};
     StyledText m_text;
@@ -183,7 +200,7 @@ private:
 
 StyledText parseMarkup(const Markup& markup, const StyleSheet& sheet)
 {
-    return Parser(markup.source(), sheet).parse();
+    return Parser(markup, sheet).parse();
 }
 
 } // namespace quarn

@@ -11,12 +11,27 @@ StyledText StyledText::plain(std::u32string_view characters)
     return text;
 }
 
-void StyledText::append(std::u32string_view more, const TextFormat& format, const std::optional<std::string>& link)
+namespace {
+
+bool sameLink(const std::shared_ptr<const std::string>& left, const std::shared_ptr<const std::string>& right)
+{
+    return left == right || (left && right && *left == *right);
+}
+
+} // namespace
+
+bool StyledText::Run::operator==(const Run& other) const
+{
+    return end == other.end && format == other.format && sameLink(link, other.link);
+}
+
+void StyledText::append(std::u32string_view more, const TextFormat& format,
+                        const std::shared_ptr<const std::string>& link)
 {
     if (more.empty())
         return;
     characters += more;
-    if (!runs.empty() && runs.back().format == format && runs.back().link == link)
+    if (!runs.empty() && runs.back().format == format && sameLink(runs.back().link, link))
         runs.back().end = characters.size();
     else
         runs.push_back({characters.size(), format, link});

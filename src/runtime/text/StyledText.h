@@ -3,6 +3,7 @@
 #include "runtime/text/Markup.h"
 #include "runtime/text/TextFormat.h"
 
+#include <memory>
 #include <vector>
 
 namespace quarn {
@@ -13,9 +14,11 @@ struct StyledText {
     struct Run {
         std::size_t end = 0;
         TextFormat format;
-        std::optional<std::string> link;
+        /// The target of the link that it is part of, shared by its copies since it may be long; null for none.
+        std::shared_ptr<const std::string> link;
 
-        bool operator==(const Run&) const = default;
+        /// Links are compared by their targets.
+        bool operator==(const Run& other) const;
     };
 
     std::u32string characters;
@@ -23,7 +26,8 @@ struct StyledText {
 
     static StyledText plain(std::u32string_view characters);
 
-    void append(std::u32string_view more, const TextFormat& format = {}, const std::optional<std::string>& link = {});
+    void append(std::u32string_view more, const TextFormat& format = {},
+                const std::shared_ptr<const std::string>& link = {});
     /// Appends a stretch of another text, with `format` put over its own.
     void appendSlice(const StyledText& source, std::size_t begin, std::size_t end, const TextFormat& format = {});
     /// Null past the end.

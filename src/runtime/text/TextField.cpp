@@ -189,7 +189,7 @@ std::optional<std::string> TextField::linkAt(Point local) const
     const Point origin = textOrigin();
     const auto index = shownLayout().characterAt({local.x - origin.x, local.y - origin.y});
     const StyledText::Run* run = index ? m_content.runAt(*index) : nullptr;
-    return run ? run->link : std::nullopt;
+    return run && run->link ? std::optional(*run->link) : std::nullopt;
 }
 
 Rect TextField::characterBounds(int index) const
@@ -198,14 +198,21 @@ Rect TextField::characterBounds(int index) const
     return shownLayout().characterBox(std::max(index, 0)).translated(origin.x, origin.y);
 }
 
+Rect TextField::inkBounds() const
+{
+    if (length() == 0 && !m_editor)
+        return {};
+    const Point origin = textOrigin();
+    return shownLayout().inkBox().translated(origin.x, origin.y).intersected(contentBounds());
+}
+
 DisplayObject::Pick TextField::pickContent(Point local)
 {
     if (!contentBounds().contains(local))
         return {};
     const PointerTypes& types = PointerEvent::types();
-    const bool wantsInput =
-        m_editor || hasEventListener(types.tap) || hasEventListener(types.press)
-        || std::ranges::any_of(m_content.runs, [](const auto& run) { return run.link.has_value(); });
+    const bool wantsInput = m_editor || hasEventListener(types.tap) || hasEventListener(types.press)
+                            || std::ranges::any_of(m_content.runs, [](const auto& run) { return run.link != nullptr; });
     return {true, wantsInput && isMouseEnabled() ? this : nullptr};
 }
 

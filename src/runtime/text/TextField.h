@@ -71,6 +71,8 @@ public:
     std::optional<std::string> linkAt(Point local) const;
     /// The box of one character in the field's coordinates.
     Rect characterBounds(int index) const;
+    /// What the shown glyphs paint within the box, in the field's coordinates; empty when nothing shows.
+    Rect inkBounds() const;
 
 protected:
     Rect contentBounds() const override { return {0, 0, m_size.x, m_size.y}; }

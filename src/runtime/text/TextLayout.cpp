@@ -239,6 +239,20 @@ std::vector<Rect> TextLayout::lineBoxes(std::size_t begin, std::size_t end) cons
     return boxes;
 }
 
+Rect TextLayout::inkBox() const
+{
+    Rect box;
+    for (const Line& line : m_lines) {
+        PangoRectangle ink;
+        pango_layout_line_get_extents(line.shaped, &ink, nullptr);
+        const Rect glyphs{roundHalfUp(line.box.x) + pango_units_to_double(ink.x),
+                          line.baseline + pango_units_to_double(ink.y), pango_units_to_double(ink.width),
+                          pango_units_to_double(ink.height)};
+        box = box.united(glyphs);
+    }
+    return box;
+}
+
 std::size_t TextLayout::charactersWithin(double height) const
 {
     const auto beyond =

@@ -44,6 +44,8 @@ public:
     Rect characterBox(std::size_t index) const;
     /// What a stretch of the text covers, one box for each of its lines.
     std::vector<Rect> lineBoxes(std::size_t begin, std::size_t end) const;
+    /// The box of what the glyphs paint, empty when none paints.
+    Rect inkBox() const;
     /// How many characters stand on the lines that end within this height; the first line always counts.
     std::size_t charactersWithin(double height) const;
 

@@ -71,6 +71,28 @@ TEST_F(Text, OnlyTheClientsOwnEventLinksCanBeTapped)
     EXPECT_EQ(field->getTextFormat(1).underline, false);
 }
 
+TEST_F(Text, ALinksTargetStaysOutOfTheMarkupAndComesBackWhole)
+{
+    const std::string endless(1 << 20, 't');
+    std::vector<std::string> links;
+    Stage::instance().addEventListener(TextEvent::LINK, [&](TextEvent& event) { links.push_back(event.text()); });
+    field->setWidth(600);
+    const auto markup = [&](const std::string& last) {
+        return "甲" + Markup::span("red", Markup::link(endless, Markup("乙"))) + Markup::trusted("<a>丙</a>")
+               + Markup::link(last, Markup("丁"));
+    };
+    EXPECT_LT(markup("x").source().size(), 100u);
+    EXPECT_TRUE(markup("x") == markup("x"));
+    EXPECT_FALSE(markup("x") == markup("y"));
+
+    field->setHtmlText(markup("x"));
+    for (int index = 0; index < field->length(); ++index)
+        tap(field->characterBounds(index).center());
+    ASSERT_EQ(links.size(), 2u);
+    EXPECT_TRUE(links[0] == endless);
+    EXPECT_EQ(links[1], "x");
+}
+
 TEST_F(Text, ChineseWrapsBetweenCharactersButNotBeforeAFullStop)
 {
     field->setMultiline(true);

@@ -71,7 +71,10 @@ void ChatDetail::fetch()
 
 void ChatDetail::_onLines(const Notification& answer)
 {
-    m_textArea->setHtmlText(chatMarkup(*answer.body<std::vector<Ref<Chat>>>()));
+    if (const auto& lines = *answer.body<std::vector<Ref<Chat>>>(); lines != m_shown) {
+        m_shown = lines;
+        m_textArea->setHtmlText(chatMarkup(lines));
+    }
     m_textArea->moveVerticalTo(MaxReal);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/utils/Subscriptions.h"
+#include "game/model/core/Chat.h"
 #include "game/view/Screen.h"
 
 namespace quarn {
@@ -41,6 +42,8 @@ private:
     void _onFailed(const Notification& failure);
 
     Ref<TextArea> m_textArea;
+    /// What the text area shows. A poll brings the whole list again, mostly without news.
+    std::vector<Ref<Chat>> m_shown;
     Ref<TextField> m_input;
     Ref<Alert> m_alert;
     std::vector<Ref<Button>> m_filters;

@@ -10,7 +10,8 @@
 
 namespace quarn {
 
-/// The lines in order, each in its channel's style. The other party's name is a link whose target is that name.
+/// The lines in order, each in its channel's style. The other party's name is a link whose target is that name, whole
+/// even where a name too long for any commander shows cut.
 Markup chatMarkup(std::span<const Ref<Chat>> lines);
 
 StyleSheet chatStyleSheet(const TextFormat& body, std::uint32_t loudspeakerColor);

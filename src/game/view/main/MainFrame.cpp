@@ -64,9 +64,11 @@ void MainFrame::updateAni()
 
 void MainFrame::showChat(std::span<const Ref<Chat>> lines)
 {
-    field("chatTxt")->setHtmlText(lines.empty() ? Markup() : chatMarkup(lines.last(1)));
-    clip().child("chatBg")->setVisible(!lines.empty());
-    m_chatAni.setLit(!lines.empty());
+    const Ref<Chat> newest = lines.empty() ? nullptr : lines.back();
+    if (std::exchange(m_chatShown, newest) != newest)
+        field("chatTxt")->setHtmlText(newest ? chatMarkup(lines.last(1)) : Markup());
+    clip().child("chatBg")->setVisible(newest != nullptr);
+    m_chatAni.setLit(newest != nullptr);
 }
 
 Listener MainFrame::opener(const Badge& badge, std::string_view screen)

@@ -37,6 +37,8 @@ private:
 
     std::vector<Ref<Mediator>> m_panels;
     Ref<TaskNew> m_taskNew;
+    /// The line that the chat line shows. A poll brings the whole list again, mostly without news.
+    Ref<Chat> m_chatShown;
     Badge m_chatAni;
     Badge m_mailAni;
     Badge m_eventAni;

@@ -1,4 +1,5 @@
 #include "framework/easyui/TextArea.h"
+#include "game/model/ChatProxy.h"
 #include "game/model/ProxyUtils.h"
 #include "game/model/core/Player.h"
 #include "play/GameTest.h"
@@ -141,6 +142,36 @@ TEST_F(ChatDetailTest, OfManyEndlessLinesOnlyTheNewestIsShownWhole)
     EXPECT_TRUE(shown.starts_with("[综合]甲 : 有人吗\n[综合]甲 : " + std::string(200, 'o') + "…\n"));
     EXPECT_TRUE(shown.ends_with(std::string(10'000, 'n') + '\n'));
     EXPECT_LT(lines().length(), 17'000);
+}
+
+TEST_F(ChatDetailTest, ANameTooLongForAnyCommanderShowsCutAndItsLinkTypesItWhole)
+{
+    const std::string endless = join(std::vector<std::string>(350'000, "长"), "");
+    const std::string shown = join(std::vector<std::string>(16, "长"), "") + "…";
+    const std::string hostile = "<a href=event:x>";
+    const auto line = [](const std::string& from, const std::string& to) {
+        return Value::record({{"from_user", from}, {"to_user", to}, {"type", 2}, {"content", "在吗"}});
+    };
+    gateway.answer("GetMessage", Value::list({line("北辰", hostile), line(endless, endless)}, {{"time", "9"}}));
+    tap("ChatMC/chnBtn3");
+    const std::string lastLines =
+        "[私人]北辰 对" + hostile + " 说: 在吗\n[私人]" + shown + " 对" + shown + " 说: 在吗\n";
+    EXPECT_THAT(text("textArea"), EndsWith(lastLines));
+    expectFinished("chat-long-names");
+    const std::u32string all = decodeUtf8(lines().text());
+    const auto hostileStart = static_cast<int>(all.rfind(decodeUtf8(hostile)));
+    for (int index = hostileStart; index < hostileStart + static_cast<int>(decodeUtf8(hostile).size()); ++index)
+        EXPECT_EQ(lines().linkAt(lines().characterBounds(index).center()), std::nullopt) << index;
+
+    host().render();
+    gateway.answer("GetMessage", Value::list({}, {{"time", "10"}}));
+    wait(ChatProxy::POLL_INTERVAL);
+    EXPECT_THAT(host().render(), IsEmpty()) << "a poll without news shapes and draws nothing";
+
+    const auto senderStart = static_cast<int>(all.find(U'长', hostileStart));
+    tap(lines().localToGlobal(lines().characterBounds(senderStart + 10).center()));
+    EXPECT_TRUE(text("inputTxt") == endless + ' ') << "the whole name and a blank";
+    EXPECT_TRUE(has("schnBtn3"));
 }
 
 } // namespace

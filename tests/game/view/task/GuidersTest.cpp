@@ -1,5 +1,6 @@
 #include "game/model/Service.h"
 #include "game/view/task/TutorialTest.h"
+#include "runtime/display/Stage.h"
 
 // The straight roads are played in ChainsTest. Here the player strays.
 
@@ -7,6 +8,9 @@ namespace quarn::test {
 namespace {
 
 using GuidersTest = TutorialTest;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
 
 TEST_F(GuidersTest, TheBuildGuiderStepsBackWhenThePlayerStrays)
 {
@@ -126,6 +130,40 @@ TEST_F(GuidersTest, TheColonyPointerMarksTheNearestEmptySlotAndTheFirstOfTwo)
     key(Key::Back);
     EXPECT_EQ(pointer(), "map");
     EXPECT_EQ(find("Guide_BattleMC").y(), 0);
+}
+
+TEST_F(GuidersTest, TheAuditFindsAPointerThatHidesAnotherTextButNotOneInItsTarget)
+{
+    enterGame();
+    tap("console/tab2");
+    guide(12);
+    ASSERT_EQ(pointer(), "tab0");
+    const Rect target = visibleBounds(find("spot/frame"));
+    const std::vector<DisplayObject*> parts = visibleTree(find("spot"));
+    const auto hint = std::ranges::find_if(parts, [](const DisplayObject* part) { return as<const TextField>(part); });
+    ASSERT_NE(hint, parts.end());
+    const Rect hintBounds = visibleBounds(**hint);
+
+    const Ref<TextField> stray = make<TextField>(120, 40);
+    stray->setName("stray");
+    Stage::instance().addChild(stray.get());
+    const auto putAt = [&](Point centre, std::string_view text) {
+        stray->setText(text);
+        stray->setX(centre.x - 60);
+        stray->setY(centre.y - 20);
+    };
+    const auto hidesStray = Contains(HasSubstr("covers stray"));
+
+    putAt(hintBounds.center(), "舰队");
+    EXPECT_THAT(audit(), hidesStray);
+    const Value glyphs = tree("stray")["textBounds"];
+    EXPECT_GT(glyphs[2].number(), 20);
+    EXPECT_LT(glyphs[2].number(), 60) << "two characters, not the whole box";
+    putAt(target.center(), "舰队");
+    EXPECT_THAT(audit(), Not(hidesStray));
+    putAt(hintBounds.center(), "");
+    EXPECT_THAT(audit(), Not(hidesStray));
+    EXPECT_EQ(tree("stray")["textBounds"][2].number(), 0);
 }
 
 } // namespace

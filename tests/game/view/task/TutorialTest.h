@@ -10,9 +10,7 @@ namespace quarn::test {
 /// A game in which the tutorial runs, or in which any task can be put before the player.
 class TutorialTest : public GameTest {
 protected:
-    explicit TutorialTest(int screenWidth = 640)
-        : GameTest(screenWidth)
-    {}
+    using GameTest::GameTest;
 
     /// The server's status numbers.
     enum Status { Done = 0, Offered = 1, Rewarded = 2, Accepted = 3 };

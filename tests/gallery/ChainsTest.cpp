@@ -8,8 +8,8 @@ namespace {
 using testing::EndsWith;
 using testing::HasSubstr;
 
-/// Plays a chain against the sandbox by doing only what the screen tells a player. The parameter is the window's
-/// width.
+/// Plays a chain against the sandbox by doing only what the screen tells a player, and looks at every frame of every
+/// pointer that it meets. The parameter is the window's width.
 class ChainsTest : public testing::WithParamInterface<int>, public TutorialTest {
 protected:
     ChainsTest()
