@@ -135,9 +135,9 @@ TEST_F(GuidersTest, TheColonyPointerMarksTheNearestEmptySlotAndTheFirstOfTwo)
 TEST_F(GuidersTest, TheAuditFindsAPointerThatHidesAnotherTextButNotOneInItsTarget)
 {
     enterGame();
-    tap("console/tab2");
     guide(12);
-    ASSERT_EQ(pointer(), "tab0");
+    follow();
+    ASSERT_EQ(follow(), "building") << "a pointer with a hint";
     const Rect target = visibleBounds(find("spot/frame"));
     const std::vector<DisplayObject*> parts = visibleTree(find("spot"));
     const auto hint = std::ranges::find_if(parts, [](const DisplayObject* part) { return as<const TextField>(part); });
