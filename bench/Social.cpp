@@ -28,16 +28,17 @@ Ref<Chat> lineBetween(int index, std::size_t nameBytes)
     return line;
 }
 
-/// What the chat screen and the main screen's chat line make of the answer to one poll, and the frame after it. The
-/// proxy keeps thirty lines, between players whose names have `nameBytes` bytes. With `news` the answer brings a new
-/// line and the oldest goes, so that the whole list is shaped anew; without, it brings the same list again. The
-/// proxy's notification is sent from here, without a call: decoding a new line with names of a megabyte takes some
-/// milliseconds by itself, which is the decoder's time and not the screens'.
+/// What the screens make of the answer to one poll, and the frame after it: the chat screen with `chat`, which shapes
+/// the whole list, and the main screen's chat line without, which shapes the newest line. The proxy keeps thirty lines,
+/// between players whose names have `nameBytes` bytes. With `news` the answer brings a new line and the oldest goes;
+/// without, it brings the same list again. The proxy's notification is sent from here, without a call: decoding a new
+/// line with names of a megabyte takes some milliseconds by itself, which is the decoder's time and not the screens'.
 void ChatPoll(benchmark::State& state)
 {
     test::Driver& driver = game();
     const auto nameBytes = static_cast<std::size_t>(state.range(0));
     const bool news = state.range(1) != 0;
+    const bool chat = state.range(2) != 0;
     std::vector<Ref<Chat>> said;
     for (int index = 0; index <= static_cast<int>(ChatProxy::MAX_LINES); ++index)
         said.push_back(lineBetween(index, nameBytes));
@@ -50,7 +51,8 @@ void ChatPoll(benchmark::State& state)
         driver.host().render();
     };
 
-    driver.tap("Main_MC/chatBtn");
+    if (chat)
+        driver.tap("Main_MC/chatBtn");
     answer();
     for (auto _ : state) {
         oldest += news ? 1 : 0;
@@ -60,11 +62,12 @@ void ChatPoll(benchmark::State& state)
     // Shows the proxy's own lines again.
     Model::chatProxy()->getMessage1();
     driver.wait(0);
-    driver.tap("ChatMC/closeBtn");
+    if (chat)
+        driver.tap("ChatMC/closeBtn");
 }
 BENCHMARK(ChatPoll)
-    ->ArgNames({"nameBytes", "news"})
-    ->ArgsProduct({{8, 1 << 20}, {1, 0}})
+    ->ArgNames({"nameBytes", "news", "chat"})
+    ->ArgsProduct({{8, 1 << 20}, {1, 0}, {1, 0}})
     ->Unit(benchmark::kMicrosecond);
 
 } // namespace

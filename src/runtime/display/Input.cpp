@@ -201,7 +201,7 @@ bool Input::wantsHandCursor()
 {
     DisplayObject* target = Stage::instance().targetAt(state().pointer);
     if (const auto* field = as<TextField>(target))
-        return field->linkAt(field->mousePosition()).has_value();
+        return field->hasLinkAt(field->mousePosition());
     return as<Sprite>(target)->isButtonMode();
 }
 

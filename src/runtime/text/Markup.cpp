@@ -55,8 +55,13 @@ Markup Markup::span(std::string_view styleClass, const Markup& content)
 
 Markup& Markup::operator+=(const Markup& other)
 {
-    for (const Target& target : other.m_targets)
-        m_targets.push_back({m_source.size() + target.offset, target.text});
+    // By index, since `other` may be this markup itself.
+    const std::size_t count = other.m_targets.size();
+    for (std::size_t index = 0; index < count; ++index) {
+        Target target = other.m_targets[index];
+        target.offset += m_source.size();
+        m_targets.push_back(std::move(target));
+    }
     m_source += other.m_source;
     return *this;
 }

@@ -186,10 +186,22 @@ void TextField::setSelection(int anchor, int caret)
 
 std::optional<std::string> TextField::linkAt(Point local) const
 {
+    const std::shared_ptr<const std::string>& link = linkTargetAt(local);
+    return link ? std::optional(*link) : std::nullopt;
+}
+
+bool TextField::hasLinkAt(Point local) const
+{
+    return linkTargetAt(local) != nullptr;
+}
+
+const std::shared_ptr<const std::string>& TextField::linkTargetAt(Point local) const
+{
+    static const std::shared_ptr<const std::string> none;
     const Point origin = textOrigin();
     const auto index = shownLayout().characterAt({local.x - origin.x, local.y - origin.y});
     const StyledText::Run* run = index ? m_content.runAt(*index) : nullptr;
-    return run && run->link ? std::optional(*run->link) : std::nullopt;
+    return run ? run->link : none;
 }
 
 Rect TextField::characterBounds(int index) const

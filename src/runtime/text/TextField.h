@@ -69,6 +69,8 @@ public:
 
     /// The target of the link at a point in the field's coordinates.
     std::optional<std::string> linkAt(Point local) const;
+    /// The same without copying the target, which may be long.
+    bool hasLinkAt(Point local) const;
     /// The box of one character in the field's coordinates.
     Rect characterBounds(int index) const;
     /// What the shown glyphs paint within the box, in the field's coordinates; empty when nothing shows.
@@ -86,6 +88,7 @@ private:
     void setContent(StyledText content);
     void invalidateLayout();
     void redraw();
+    const std::shared_ptr<const std::string>& linkTargetAt(Point local) const;
     const TextLayout& fullLayout() const;
     const TextLayout& shownLayout() const;
     void fitText() const;

@@ -84,6 +84,10 @@ TEST_F(Text, ALinksTargetStaysOutOfTheMarkupAndComesBackWhole)
     EXPECT_LT(markup("x").source().size(), 100u);
     EXPECT_TRUE(markup("x") == markup("x"));
     EXPECT_FALSE(markup("x") == markup("y"));
+    Markup twice = markup("x");
+    twice += twice;
+    ASSERT_EQ(twice.targets().size(), 4u);
+    EXPECT_EQ(twice.targets()[3].offset, markup("x").source().size() + twice.targets()[1].offset);
 
     field->setHtmlText(markup("x"));
     for (int index = 0; index < field->length(); ++index)
