@@ -1,10 +1,13 @@
 #include "drive/Audit.h"
 
 #include "drive/Finder.h"
+#include "framework/easyui/AbstractListComponent.h"
 #include "runtime/core/Strings.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Stage.h"
 #include "runtime/text/TextField.h"
+
+#include <set>
 
 namespace quarn::test {
 
@@ -91,8 +94,23 @@ bool isTargetOf(const Rect& target, const Rect& bounds)
     return target.contains(bounds.center()) || bounds.contains(target.center());
 }
 
+/// What a tap acts on: the buttons but the scenery's, and the cells of lists.
+std::set<const DisplayObject*> controlsIn(const std::vector<DisplayObject*>& stage)
+{
+    std::set<const DisplayObject*> controls;
+    for (const DisplayObject* object : stage) {
+        if (isButton(*object) && !isScenery(*object))
+            controls.insert(object);
+        if (const auto* list = as<const AbstractListComponent>(object)) {
+            for (const Ref<IListCellRender>& cell : list->cells())
+                controls.insert(cell->getDisplayObject());
+        }
+    }
+    return controls;
+}
+
 void auditGuidePointer(DisplayObject& spot, const std::vector<DisplayObject*>& stage,
-                       std::vector<std::string>& findings)
+                       const std::set<const DisplayObject*>& controls, std::vector<std::string>& findings)
 {
     const auto* label = as<const MovieClip>(spot.parent());
     const std::string pointer =
@@ -117,8 +135,7 @@ void auditGuidePointer(DisplayObject& spot, const std::vector<DisplayObject*>& s
 
     for (const DisplayObject* object : stage) {
         const auto* field = as<const TextField>(object);
-        const bool isControl = isButton(*object) && !isScenery(*object);
-        const Rect covered = field ? textBounds(*field) : isControl ? visibleBounds(*object) : Rect{};
+        const Rect covered = field ? textBounds(*field) : controls.contains(object) ? visibleBounds(*object) : Rect{};
         if (covered.isEmpty() || isWithin(*object, *spot.parent()) || isTargetOf(target, covered)
             || shownAlpha(*object) <= 0.05)
             continue;
@@ -138,13 +155,14 @@ std::vector<std::string> auditStage()
 {
     std::vector<std::string> findings;
     const std::vector<DisplayObject*> stage = visibleTree(Stage::instance());
+    const std::set<const DisplayObject*> controls = controlsIn(stage);
     for (DisplayObject* object : stage) {
         if (const auto* field = as<TextField>(object))
             auditText(*field, findings);
         else if (auto* container = as<Sprite>(object); container && container->isButtonMode())
             auditButton(*container, findings);
         if (isGuidePointer(*object))
-            auditGuidePointer(*object, stage, findings);
+            auditGuidePointer(*object, stage, controls, findings);
     }
     return findings;
 }

@@ -30,9 +30,11 @@ public:
 
     void destroy() override;
 
-protected:
     using Cells = std::vector<Ref<IListCellRender>>;
+    /// The pool, whose cells out of sight are off the stage.
+    const Cells& cells() const { return m_cellList; }
 
+protected:
     const AnyList& items() const { return m_listData; }
     /// Keeps the selected index if it lies in the new list, and marks the cells invalid.
     void replaceItems(AnyList listData);
@@ -48,7 +50,6 @@ protected:
         repaint();
     }
 
-    const Cells& cells() const { return m_cellList; }
     /// The pool's cell at a position, made if the pool is too short. It needs a cell class.
     Ref<IListCellRender> pooledCell(std::size_t position);
     /// Shows the item of an index in a cell, at a place in the viewport.
