@@ -310,15 +310,25 @@ void TextField::fitText() const
 
     m_hasEllipsis = false;
     constexpr double HopelessExcess = 3;
-    for (int shrink = 1; excess < HopelessExcess && size - shrink >= smallest; ++shrink) {
-        if (layOut(text, size - shrink))
+    // A line is as wide as its type is large, so no size above the one that this predicts needs a try; one more makes
+    // up for rounding. Each try shapes the whole text again.
+    const double largest = m_multiline ? size - 1 : std::min(size - 1, std::ceil(size / excess) + 1);
+    for (double shown = largest; excess < HopelessExcess && shown >= smallest; --shown) {
+        if (layOut(text, shown))
             return;
     }
 
     // Since it is cut anyway, it may as well stay readable.
     m_hasEllipsis = true;
-    std::size_t kept =
-        m_multiline ? fullLayout().charactersWithin(m_size.y + VerticalSlack) : fullLayout().caretAt({m_size.x, 0});
+    std::size_t kept = m_multiline ? fullLayout().charactersWithin(m_size.y + VerticalSlack) : [&] {
+        // The cut line with its ellipsis must fit, so the first try leaves room for it.
+        const std::size_t within = fullLayout().caretAt({m_size.x, 0});
+        const StyledText::Run* last = within > 0 ? text.runAt(within - 1) : nullptr;
+        StyledText ellipsis;
+        ellipsis.append(U"…", last ? TextFormat(last->format) : TextFormat{});
+        const double room = m_size.x - TextLayout(ellipsis, {m_format, m_size.x}).width();
+        return std::min(within, fullLayout().caretAt({room, 0}));
+    }();
     constexpr int MostAttempts = 6;
     for (int attempt = 0; attempt < MostAttempts; ++attempt) {
         StyledText cut;

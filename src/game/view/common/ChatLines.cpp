@@ -11,8 +11,8 @@ namespace {
 /// have `OwnLength` characters, and beyond that all draw on one allowance, the newest first.
 constexpr std::size_t OwnLength = 200;
 constexpr std::size_t SharedLength = 10'000;
-/// A commander's name has at most 12 characters; a longer one is the server's mistake, and shows cut.
-constexpr std::size_t NameLength = 16;
+/// A commander's name has at most 12 characters, so a name longer than this is the server's mistake, and shows cut.
+constexpr std::size_t NameLength = 13;
 
 /// The text cut to `limit` characters with an ellipsis, or whole; `kept` tells how many characters it shows. Only what
 /// is kept is decoded, since a text may be endless.

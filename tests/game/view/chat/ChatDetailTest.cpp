@@ -147,8 +147,8 @@ TEST_F(ChatDetailTest, OfManyEndlessLinesOnlyTheNewestIsShownWhole)
 TEST_F(ChatDetailTest, ANameTooLongForAnyCommanderShowsCutAndItsLinkTypesItWhole)
 {
     const std::string endless = join(std::vector<std::string>(350'000, "长"), "");
-    const std::string shown = join(std::vector<std::string>(16, "长"), "") + "…";
-    const std::string hostile = "<a href=event:x>";
+    const std::string shown = join(std::vector<std::string>(13, "长"), "") + "…";
+    const std::string hostile = "<a href=x>";
     const auto line = [](const std::string& from, const std::string& to) {
         return Value::record({{"from_user", from}, {"to_user", to}, {"type", 2}, {"content", "在吗"}});
     };

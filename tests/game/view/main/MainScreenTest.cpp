@@ -167,7 +167,7 @@ TEST_F(MainScreen, TheChatLineShowsTheNewestLineAsPlainText)
     chatSays(0, "<b>北辰", "", "<a href='event:x'>集合</a>");
     EXPECT_EQ(text("chatTxt"), "[综合]<b>北辰 : <a href='event:x'>集合</a>\n");
     chatSays(0, std::string(1 << 20, 'n'), "", "集合");
-    EXPECT_EQ(text("chatTxt"), "[综合]" + std::string(16, 'n') + "… : 集合\n");
+    EXPECT_EQ(text("chatTxt"), "[综合]" + std::string(13, 'n') + "… : 集合\n");
     chatSays(2, Commander, "白鹭", "在吗");
     EXPECT_EQ(text("chatTxt"), "[私人]远航者对白鹭说：在吗\n");
     chatSays(2, "北辰", "白鹭", "好");
