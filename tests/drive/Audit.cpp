@@ -7,6 +7,7 @@
 #include "runtime/display/Stage.h"
 #include "runtime/text/TextField.h"
 
+#include <algorithm>
 #include <set>
 
 namespace quarn::test {
