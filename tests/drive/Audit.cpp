@@ -116,23 +116,34 @@ void auditGuidePointer(DisplayObject& spot, const std::vector<DisplayObject*>& s
     const auto* label = as<const MovieClip>(spot.parent());
     const std::string pointer =
         concat(spot.parent()->symbolName(), " \"", label ? label->currentFrameLabel() : "", '"');
-    std::vector<const DisplayObject*> marks;
+    // The arrow and the hand move, so every picture of the loop counts, not only the one in sight.
+    auto* loop = as<MovieClip>(&spot);
+    const int shown = loop ? loop->currentFrame() : 1;
+    const bool isPlaying = loop && loop->isPlaying();
     std::vector<Rect> parts;
-    for (const DisplayObject* object : visibleTree(spot)) {
-        const std::string& name = object->layoutName();
-        if (name == "frame" || name == "ripple")
-            marks.push_back(object);
-        const bool isMark =
-            std::ranges::any_of(marks, [&](const DisplayObject* mark) { return isWithin(*object, *mark); });
-        if (!isMark && !as<const Sprite>(object) && shownAlpha(*object) > 0.05)
-            parts.push_back(visibleBounds(*object));
+    Rect target;
+    for (int picture = 1; picture <= (loop ? loop->totalFrames() : 1); ++picture) {
+        if (loop)
+            loop->gotoAndStop(picture);
+        std::vector<const DisplayObject*> marks;
+        for (const DisplayObject* object : visibleTree(spot)) {
+            const std::string& name = object->layoutName();
+            if (name == "frame" || name == "ripple")
+                marks.push_back(object);
+            if (name == "frame")
+                target = visibleBounds(*object);
+            const bool isMark =
+                std::ranges::any_of(marks, [&](const DisplayObject* mark) { return isWithin(*object, *mark); });
+            if (!isMark && !as<const Sprite>(object) && shownAlpha(*object) > 0.05)
+                parts.push_back(visibleBounds(*object));
+        }
     }
-    const auto frame = std::ranges::find(marks, "frame", &DisplayObject::layoutName);
-    if (frame == marks.end()) {
+    if (loop)
+        isPlaying ? loop->gotoAndPlay(shown) : loop->gotoAndStop(shown);
+    if (target.isEmpty()) {
         findings.push_back(pointer + " marks no frame");
         return;
     }
-    const Rect target = visibleBounds(**frame);
 
     for (const DisplayObject* object : stage) {
         const auto* field = as<const TextField>(object);

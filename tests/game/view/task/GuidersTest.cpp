@@ -1,5 +1,6 @@
 #include "game/model/Service.h"
 #include "game/view/task/TutorialTest.h"
+#include "runtime/display/Shape.h"
 #include "runtime/display/Stage.h"
 
 // The straight roads are played in ChainsTest. Here the player strays.
@@ -51,6 +52,7 @@ TEST_F(GuidersTest, TheBuildGuiderFindsAnOrderInTheQueueAlsoOfARefittedShip)
 
     guide(18);
     EXPECT_TRUE(has("buildList/c2/spot"));
+    expectFinished("pointer-third-order");
     tap("buildList/c0");
     EXPECT_EQ(pointer(), "") << "another order's dialog";
     key(Key::Back);
@@ -164,6 +166,16 @@ TEST_F(GuidersTest, TheAuditFindsAPointerThatHidesAnotherTextButNotOneInItsTarge
     putAt(hintBounds.center(), "");
     EXPECT_THAT(audit(), Not(hidesStray));
     EXPECT_EQ(tree("stray")["textBounds"][2].number(), 0);
+
+    // A button without a word on it counts as well.
+    const Ref<Sprite> button = make<Sprite>();
+    button->setName("strayBtn");
+    button->setButtonMode(true);
+    button->addChild(make<Shape>(40, 40, Color{0x336699}).get());
+    button->setPosition(hintBounds.center().x - 20, hintBounds.center().y - 20);
+    Stage::instance().addChild(button.get());
+    EXPECT_THAT(audit(), Contains(HasSubstr("covers strayBtn")));
+    EXPECT_EQ(tree("strayBtn")["button"], Value(true));
 }
 
 } // namespace
