@@ -1,5 +1,5 @@
 #include "game/model/core/Task.h"
-#include "game/view/task/TutorialTest.h"
+#include "play/TutorialTest.h"
 #include "sandbox/rules/TaskTables.h"
 
 namespace quarn::test {

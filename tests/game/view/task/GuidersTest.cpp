@@ -1,5 +1,5 @@
 #include "game/model/Service.h"
-#include "game/view/task/TutorialTest.h"
+#include "play/TutorialTest.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Stage.h"
 

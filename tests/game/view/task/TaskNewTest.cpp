@@ -1,5 +1,5 @@
-#include "game/view/task/TutorialTest.h"
 #include "game/view/task/Typewriter.h"
+#include "play/TutorialTest.h"
 
 namespace quarn::test {
 namespace {
