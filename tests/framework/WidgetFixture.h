@@ -2,6 +2,7 @@
 
 #include "framework/easyui/UIManager.h"
 #include "framework/easyui/event/SelectionEvent.h"
+#include "runtime/core/Error.h"
 #include "runtime/core/Strings.h"
 #include "runtime/display/Input.h"
 #include "runtime/library/Library.h"
@@ -19,6 +20,11 @@ using testing::IsEmpty;
 class WidgetFixture : public testing::Test {
 protected:
     explicit WidgetFixture(std::string_view mode = UIManager::INPUTMODE_TOUCH) { UIManager::setInputMode(mode); }
+    ~WidgetFixture() override
+    {
+        if (screen)
+            screen->removeFromParent();
+    }
 
     static Ref<MovieClip> build(std::string_view body, std::string_view attributes = "")
     {
@@ -47,8 +53,16 @@ protected:
         return nullptr;
     }
 
-    static std::string textOf(std::string_view name) { return as<TextField>(find(name))->text(); }
-    static Point centerOf(std::string_view name) { return find(name)->getBounds(nullptr).center(); }
+    /// Like `find`, but throws when nothing has the name.
+    static DisplayObject& get(std::string_view name)
+    {
+        DisplayObject* found = find(name);
+        if (!found)
+            throw Error(concat("nothing on the stage is named ", name));
+        return *found;
+    }
+    static std::string textOf(std::string_view name) { return as<TextField>(&get(name))->text(); }
+    static Point centerOf(std::string_view name) { return get(name).getBounds(nullptr).center(); }
 
     static void paint() { Loop::advance(20); }
     static void settle() { Loop::advance(2000); }

@@ -1,4 +1,4 @@
-#include "framework/easymvc/Sender.h"
+#include "framework/Hearing.h"
 #include "game/model/core/Constants.h"
 #include "game/plaf/MessageBox.h"
 #include "game/plaf/Progress.h"
@@ -20,7 +20,7 @@ struct Shell : GameTest {};
 TEST_F(Shell, TheIntroStartsAfterASecondAndTakesOneClipFrameForEachDisplayFrame)
 {
     int logins = 0;
-    Sender::getInstance().addNotification(Constants::DO_LOGIN, [&] { ++logins; });
+    const Hearing login(Constants::DO_LOGIN, [&] { ++logins; });
     const Client client(settings, Client::Clock::Loop);
     wait(999);
     EXPECT_FALSE(has("skipBtn"));

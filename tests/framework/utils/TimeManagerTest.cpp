@@ -12,13 +12,17 @@ using testing::ElementsAre;
 
 class TimeManagerTest : public testing::Test {
 protected:
+    /// Notes the time of each call until the test ends, whichever ticker still holds it then.
     Callback<> note(const std::string& name)
     {
-        return [this, name] { log.push_back(name + "@" + std::to_string(Loop::now())); };
+        return {m_alive, [this, name] { log.push_back(name + "@" + std::to_string(Loop::now())); }};
     }
 
     TimeManager& time = TimeManager::getInstance();
     std::vector<std::string> log;
+
+private:
+    Ref<Object> m_alive = make<EventDispatcher>();
 };
 
 TEST_F(TimeManagerTest, TickersOfOnePeriodShareItsPhaseButATimeoutWaitsInFull)

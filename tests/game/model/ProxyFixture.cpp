@@ -28,6 +28,8 @@ class Edition : public ISDK {
 
 ProxyFixture::ProxyFixture()
     : m_edition(make<Edition>())
+    , m_formerSDK(Constants::SDK)
+    , m_formerRetries(AMFService::RETRYTIMES)
     , m_listener([this](const Notification& notification) {
         heard.push_back(notification);
         m_log.push_back(split(notification.getName(), ".").back());
@@ -40,6 +42,15 @@ ProxyFixture::ProxyFixture()
     gateway.answer("DoLogin", snapshot());
     gateway.answer("getRefresh", refresh());
     gateway.answer("GetMessage", nullptr);
+}
+
+ProxyFixture::~ProxyFixture()
+{
+    for (const std::string& name : m_listened)
+        Sender::getInstance().removeNotification(name, m_listener);
+    NetConnection::setObserver(nullptr);
+    AMFService::RETRYTIMES = m_formerRetries;
+    Constants::SDK = m_formerSDK;
 }
 
 Value ProxyFixture::snapshot()
@@ -108,6 +119,7 @@ void ProxyFixture::logOut()
 void ProxyFixture::listen(std::string_view name)
 {
     Sender::getInstance().addNotification(name, m_listener);
+    m_listened.emplace_back(name);
 }
 
 std::string ProxyFixture::takeLog()

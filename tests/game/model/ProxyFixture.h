@@ -20,6 +20,10 @@
 
 #include <gmock/gmock.h>
 
+namespace quarn {
+class ISDK;
+}
+
 namespace quarn::test {
 
 /// The proxies in front of a scripted gateway. The commander Ann has the main planet 1:2:3 and is on her second planet,
@@ -27,6 +31,8 @@ namespace quarn::test {
 class ProxyFixture : public testing::Test {
 protected:
     ProxyFixture();
+    /// Takes the fixture's listeners, edition and retry count off the process-wide objects again.
+    ~ProxyFixture() override;
 
     static Value snapshot();
     static Value refresh();
@@ -47,8 +53,11 @@ protected:
 
 private:
     Ref<Object> m_edition;
+    ISDK* m_formerSDK;
+    int m_formerRetries;
     std::vector<std::string> m_log;
     NotificationHandler m_listener;
+    std::vector<std::string> m_listened;
 };
 
 } // namespace quarn::test

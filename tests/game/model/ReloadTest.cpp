@@ -1,5 +1,6 @@
 #include "Describe.h"
 #include "ProxyFixture.h"
+#include "framework/Hearing.h"
 #include "game/model/core/Assets.h"
 #include "game/model/core/Rank.h"
 #include "game/model/core/ServerTimer.h"
@@ -142,7 +143,7 @@ TEST_F(Reload, RequirementsAreEvaluatedBeforeEachCompletion)
     EXPECT_EQ(moon[0]->getRelatedObject(), stars->getStar());
 
     std::string atCompletion;
-    Sender::getInstance().addNotification(LoginProxy::GETREFRESHCOMPLETED, [&] { atCompletion = outcomes(mine); });
+    const Hearing completion(LoginProxy::GETREFRESHCOMPLETED, [&] { atCompletion = outcomes(mine); });
     login->getRefresh();
     settle();
     EXPECT_EQ(atCompletion, "assets- assets+ assets+ suipian+ building+ ");
@@ -220,8 +221,7 @@ TEST_F(Reload, AFailedChangeOfPlanetTurnsBackAndNeverSucceeds)
     enter();
     listen(StarProxy::CHANGESTARSUCCESS);
     std::string atFailure;
-    Sender::getInstance().addNotification(LoginProxy::DOLOGINFAILED,
-                                          [&] { atFailure = line(ProxyUtils::getCurrentLocation()); });
+    const Hearing failure(LoginProxy::DOLOGINFAILED, [&] { atFailure = line(ProxyUtils::getCurrentLocation()); });
     gateway.silence("DoLogin");
     stars->changeStar(stars->getStarList()[0]);
     Loop::advance(15'000);

@@ -1,5 +1,5 @@
 #include "drive/Driver.h"
-#include "framework/easymvc/Sender.h"
+#include "framework/Hearing.h"
 #include "game/model/core/Constants.h"
 #include "game/model/core/assert/AssertResult.h"
 #include "game/model/core/transaction/ConstructionTransactions.h"
@@ -13,6 +13,8 @@
 
 #include <gmock/gmock.h>
 
+#include <list>
+
 namespace quarn::test {
 namespace {
 
@@ -24,16 +26,20 @@ struct Tools : testing::Test, Driver {
         Stage::instance().setInputMode(InputMode::Touch);
         Stage::instance().addChild(clip);
         for (const auto name : {Constants::DO_MAP, Constants::DO_NEBULA, Constants::DO_BUILDDETAIL}) {
-            Sender::getInstance().addNotification(name, [this](const Notification& n) {
+            m_hearings.emplace_back(name, [this](const Notification& n) {
                 sent.push_back(concat(n.getName(), ' ', n.getBody().toString()));
             });
         }
     }
+    ~Tools() override { clip->removeFromParent(); }
 
     Ref<MovieClip> clip = Library::create(Library::define(
         R"(<symbol name="Test"><text name="line" w="600" h="200" multiline="true"/><search name="search" y="300"/></symbol>)"));
     TextField* line = clip->text("line");
     std::vector<std::string> sent;
+
+private:
+    std::list<Hearing> m_hearings;
 };
 
 TEST_F(Tools, CoordinatesInATextBecomeLinksAndAPlayersMarkupDoesNot)

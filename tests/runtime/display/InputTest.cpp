@@ -16,6 +16,15 @@ struct Pointer : testing::Test {
         screen->setName("screen");
         Stage::instance().addChild(screen);
     }
+    ~Pointer() override
+    {
+        Stage::instance().removeEventListener(PointerEvent::MOUSE.release, m_noteStage);
+        if (screen)
+            screen->removeFromParent();
+    }
+
+    /// Notes "stage" for each release that reaches the stage, until the test ends.
+    void hearTheStage() { Stage::instance().addEventListener(PointerEvent::MOUSE.release, m_noteStage); }
 
     std::string targetAt(double x, double y) { return Stage::instance().targetAt({x, y})->name(); }
 
@@ -33,6 +42,9 @@ struct Pointer : testing::Test {
         <clip name="globe" y="200"><picture src="planet/0" hit="shape"/></clip>
     </symbol>)"));
     std::string log;
+
+private:
+    Listener m_noteStage = [this] { log += "stage"; };
 };
 
 TEST_F(Pointer, HitsByTheInputSwitchesAndByShape)
@@ -90,7 +102,7 @@ TEST_F(Pointer, AFingerTapsOnlyWithinFiftyPixelsOfTravel)
 TEST_F(Pointer, AReleaseReachesTheStageThoughItsTargetLeftAtTheLastMoment)
 {
     screen->child("globe")->addEventListener(PointerEvent::MOUSE.rollOver, [&] { screen->removeFromParent(); });
-    Stage::instance().addEventListener(PointerEvent::MOUSE.release, [&] { log += "stage"; });
+    hearTheStage();
     Input::pointerDown({20, 20});
     Input::pointerUp({64, 264});
     EXPECT_EQ(log, "stage");
@@ -109,7 +121,7 @@ TEST_F(Pointer, AReleaseOutsideTheWindowEndsThePressEvenAfterAListenerThrew)
 {
     record(InputMode::Mouse);
     screen->addEventListener(PointerEvent::MOUSE.press, [] { throw Error("expected by the test"); });
-    Stage::instance().addEventListener(PointerEvent::MOUSE.release, [&] { log += "stage"; });
+    hearTheStage();
     Input::pointerMove({20, 20});
     Input::pointerDown({20, 20});
     Input::pointerUp({-5, 20});

@@ -53,6 +53,7 @@ protected:
         m_server.Post("/page", [](const Request&, Response& response) { response.body = "<html>Sorry</html>"; });
         m_serving.emplace(m_server);
     }
+    ~Http() override { NetConnection::setObserver(nullptr); }
 
     std::string url(std::string_view path) const { return concat("http://127.0.0.1:", m_serving->port, path); }
 

@@ -27,15 +27,18 @@ TEST(Loop, ASecondHasThirtyFramesAndALateHostGetsNoBurst)
 {
     int frames = 0;
     int ticks = 0;
-    Loop::addFrameListener([&] { ++frames; });
+    const Callback<> countFrame = [&] { ++frames; };
+    Loop::addFrameListener(countFrame);
     Loop::advance(1000);
     EXPECT_EQ(frames, 30);
 
-    Loop::every(10, [&] { ++ticks; });
+    TimerId ticker = Loop::every(10, [&] { ++ticks; });
     Loop::runAt(60'000);
     Loop::runAt(60'001);
     EXPECT_EQ(frames, 31);
     EXPECT_EQ(ticks, 1);
+    Loop::cancel(ticker);
+    Loop::removeFrameListener(countFrame);
 }
 
 TEST(IntervalTimer, StopsAtItsCountAndCanRestartFromItsLastTick)

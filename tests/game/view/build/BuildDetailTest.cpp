@@ -1,4 +1,4 @@
-#include "framework/easymvc/Sender.h"
+#include "framework/Hearing.h"
 #include "game/model/core/facility/Building.h"
 #include "game/model/core/facility/Fleet.h"
 #include "game/model/core/facility/Guard.h"
@@ -84,7 +84,7 @@ TEST_F(BuildDetailTest, SendsThePlayerShoppingOnlyWhenACostExceedsTheStock)
 {
     enterGame();
     int shoppingTrips = 0;
-    Sender::getInstance().addNotification("doBuyAssets", [&] { ++shoppingTrips; });
+    const Hearing shopping("doBuyAssets", [&] { ++shoppingTrips; });
     openFacility(Buildings, "金属矿场");
     reloadWith("{'star':{'Metal':500,'Crystal':199,'HH':0},'buildArray':{'0':[7,0,500,200,0,60,0,0,0]}}");
     EXPECT_EQ(text("crystalTxt"), "200");

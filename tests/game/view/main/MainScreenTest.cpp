@@ -1,10 +1,12 @@
 #include "drive/Finder.h"
-#include "framework/easymvc/Sender.h"
+#include "framework/Hearing.h"
 #include "game/model/LoginProxy.h"
 #include "game/model/core/Assets.h"
 #include "game/model/core/facility/Facility.h"
 #include "game/plaf/Progress.h"
 #include "play/GameTest.h"
+
+#include <list>
 
 namespace quarn::test {
 namespace {
@@ -16,7 +18,7 @@ struct MainScreen : GameTest {
     void watch(std::initializer_list<std::string_view> names)
     {
         for (const std::string_view name : names) {
-            Sender::getInstance().addNotification(name, [this](const Notification& opening) {
+            m_hearings.emplace_back(name, [this](const Notification& opening) {
                 opened.push_back(
                     concat(opening.getName(), ' ', nameOf(opening.body<Facility>()), ' ', opening.getType()));
                 Sender::getInstance().sendNotification("doClose");
@@ -36,6 +38,9 @@ struct MainScreen : GameTest {
     Point mapOffset() const { return {find("Main_BuildingMC").x(), find("Main_BuildingMC").y()}; }
 
     std::vector<std::string> opened;
+
+private:
+    std::list<Hearing> m_hearings;
 };
 
 TEST_F(MainScreen, EachTabShowsItsCellsAndItsScene)

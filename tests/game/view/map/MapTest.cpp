@@ -1,9 +1,11 @@
-#include "framework/easymvc/Sender.h"
+#include "framework/Hearing.h"
 #include "game/model/ProxyUtils.h"
 #include "game/model/core/Star.h"
 #include "game/tools/DisplayObjectMap.h"
 #include "play/FleetTest.h"
 #include "support/Json.h"
+
+#include <list>
 
 namespace quarn::test {
 namespace {
@@ -26,7 +28,7 @@ protected:
     /// The places for which the notification is sent from now on.
     const std::vector<std::string>& watch(std::string_view notification)
     {
-        Sender::getInstance().addNotification(notification, [this](const Notification& sent) {
+        m_hearings.emplace_back(notification, [this](const Notification& sent) {
             m_places.push_back(sent.body<Star>()->getLocation().format());
         });
         return m_places;
@@ -34,6 +36,7 @@ protected:
 
 private:
     std::vector<std::string> m_places;
+    std::list<Hearing> m_hearings;
 };
 
 TEST_F(MapTest, ShowsEightSlotsWhereTheTutorialExpectsThem)
