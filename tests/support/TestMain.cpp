@@ -3,6 +3,7 @@
 #include "runtime/device/Device.h"
 #include "runtime/device/Sound.h"
 #include "support/Folders.h"
+#include "support/Isolation.h"
 
 #include <gmock/gmock.h>
 
@@ -19,7 +20,13 @@ class FaultWatch : public testing::Environment {
 
 int main(int argc, char** argv)
 {
+    const std::vector<std::string> arguments(argv, argv + argc);
     testing::InitGoogleMock(&argc, argv);
+    // The singletons hold one game a process. Several tests run apart; one, as ctest runs them, runs here.
+    if (!GTEST_FLAG_GET(list_tests) && !std::getenv("GTEST_TOTAL_SHARDS")) {
+        if (const auto tests = quarn::test::selectedTests(); tests.size() > 1)
+            return quarn::test::runEachApart(tests, arguments);
+    }
     testing::AddGlobalTestEnvironment(new FaultWatch); // GoogleTest takes it over
     quarn::Random::seed(1);
 

@@ -1,0 +1,114 @@
+#include "runtime/core/Files.h"
+#include "runtime/core/Strings.h"
+#include "support/Isolation.h"
+
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+
+namespace quarn::test {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
+
+struct Outcome {
+    int status = -1;
+    std::string output;
+};
+
+/// Runs the program of cases by hand, with a time limit of a second and a setting for its tests to see.
+Outcome runCases(std::string_view arguments)
+{
+    const std::string command = concat("QUARN_TEST_TIMEOUT=1 QUARN_SHOTS=/shots/of/the/runner '", files::programDir(),
+                                       "/runner-cases' ", arguments, " 2>&1");
+    FILE* const pipe = popen(command.c_str(), "r");
+    if (!pipe)
+        return {};
+    Outcome run;
+    char buffer[4096];
+    for (std::size_t got; (got = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        run.output.append(buffer, got);
+    const int status = pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+TEST(Runner, RunsEachTestApartAndNamesEveryFailure)
+{
+    const Outcome run = runCases("");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(run.output,
+                AllOf(HasSubstr("Running 9 tests from 2 test suites, each in a process of its own"),
+                      HasSubstr("[       OK ] Cases.Passes ("), HasSubstr("[       OK ] Alone.First ("),
+                      HasSubstr("[       OK ] Alone.Second ("), HasSubstr("[       OK ] Alone.SeesTheSettings ("),
+                      HasSubstr("[  SKIPPED ] Cases.Skips ("), HasSubstr("a failure of its own"),
+                      HasSubstr("AddressSanitizer: heap-use-after-free"), Not(HasSubstr("RunsOnlyWhenAsked"))));
+    EXPECT_THAT(run.output, HasSubstr("[==========] 9 tests from 2 test suites ran."));
+    EXPECT_THAT(run.output, HasSubstr("\n[  PASSED  ] 4 tests.\n"
+                                      "[  SKIPPED ] 1 test, listed below:\n"
+                                      "[  SKIPPED ] Cases.Skips\n"
+                                      "[  FAILED  ] 4 tests, listed below:\n"
+                                      "[  FAILED  ] Cases.Fails: exit status 1\n"
+                                      "[  FAILED  ] Cases.Crashes: killed by signal 6 (Aborted)\n"
+                                      "[  FAILED  ] Cases.ReadsFreedMemory: exit status 1\n"
+                                      "[  FAILED  ] Cases.Hangs: ran past its time limit of 1 s and was killed\n"
+                                      "\n 4 FAILED TESTS\n"));
+}
+
+TEST(Runner, PassesWhenEverySelectedTestPasses)
+{
+    const Outcome some = runCases("--gtest_filter='Alone.*:Cases.DISABLED_*' --gtest_also_run_disabled_tests");
+    EXPECT_EQ(some.status, 0) << some.output;
+    EXPECT_THAT(some.output, AllOf(HasSubstr("[       OK ] Cases.DISABLED_RunsOnlyWhenAsked ("),
+                                   HasSubstr("[  PASSED  ] 4 tests.\n"), Not(HasSubstr("FAILED"))));
+
+    const Outcome others = runCases("--gtest_filter=-Cases.*");
+    EXPECT_EQ(others.status, 0) << others.output;
+    EXPECT_THAT(others.output, HasSubstr("[  PASSED  ] 3 tests.\n"));
+}
+
+TEST(Runner, OneTestAndTheListStayInTheProcess)
+{
+    const Outcome one = runCases("--gtest_filter=Cases.Fails");
+    EXPECT_EQ(one.status, 1);
+    EXPECT_THAT(one.output, AllOf(HasSubstr("[==========] Running 1 test from 1 test suite."),
+                                  HasSubstr("a failure of its own"), Not(HasSubstr("a process of its own"))));
+
+    const Outcome list = runCases("--gtest_list_tests");
+    EXPECT_EQ(list.status, 0);
+    EXPECT_THAT(list.output,
+                AllOf(HasSubstr("Cases.\n  Passes\n"), HasSubstr("Alone.\n  First\n"), Not(HasSubstr("Running"))));
+}
+
+TEST(Runner, SelectsByGoogleTestsFilter)
+{
+    const struct {
+        std::string_view filter;
+        std::string_view name;
+        bool selected;
+    } cases[]{
+        {"*", "A.b", true},
+        {"", "A.b", true},
+        {"A.*", "A.b", true},
+        {"A.*", "B.a", false},
+        {"A.?", "A.b", true},
+        {"A.?", "A.bc", false},
+        {"*/1280", "Width/Gallery.Every/1280", true},
+        {"*/1280", "Width/Gallery.Every/640", false},
+        {"B.*:A.*", "A.b", true},
+        {"-A.*", "A.b", false},
+        {"-A.*", "B.b", true},
+        {"*-A.b:A.c", "A.c", false},
+        {"*-A.b:A.c", "A.d", true},
+        {"A*b*c", "AxbybzC", false},
+        {"A*b*c", "Axbybzc", true},
+    };
+    for (const auto& [filter, name, selected] : cases)
+        EXPECT_EQ(filterSelects(filter, name), selected) << filter << " on " << name;
+}
+
+} // namespace
+} // namespace quarn::test
