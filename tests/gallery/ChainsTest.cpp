@@ -25,7 +25,7 @@ protected:
 
         EXPECT_FALSE(hasPanel() || has("taskBtn"));
         ASSERT_TRUE(has("Guide_MainMC/spot"));
-        expectFinished(concat(GetParam(), "-pointer-daily"));
+        expectFinished(concat(GetParam(), "-pointer-daily-", last)); // one for each chain
         follow();
         EXPECT_TRUE(has("Daily_MC"));
         tap("Daily_MC/closeBtn");
