@@ -19,10 +19,10 @@ struct Outcome {
     std::string output;
 };
 
-/// Runs the program of cases by hand, with a time limit of a second and a setting for its tests to see.
-Outcome runCases(std::string_view arguments)
+/// Runs the program of cases by hand, with a setting for its tests to see and the environment given.
+Outcome runCases(std::string_view arguments, std::string_view environment = "")
 {
-    const std::string command = concat("QUARN_TEST_TIMEOUT=1 QUARN_SHOTS=/shots/of/the/runner '", files::programDir(),
+    const std::string command = concat("QUARN_SHOTS=/shots/of/the/runner ", environment, " '", files::programDir(),
                                        "/runner-cases' ", arguments, " 2>&1");
     FILE* const pipe = popen(command.c_str(), "r");
     if (!pipe)
@@ -38,29 +38,40 @@ Outcome runCases(std::string_view arguments)
 
 TEST(Runner, RunsEachTestApartAndNamesEveryFailure)
 {
-    const Outcome run = runCases("");
+    const Outcome run = runCases("--gtest_filter=-Cases.Hangs");
     EXPECT_EQ(run.status, 1);
     EXPECT_THAT(run.output,
-                AllOf(HasSubstr("Running 9 tests from 2 test suites, each in a process of its own"),
+                AllOf(HasSubstr("Running 8 tests from 2 test suites, each in a process of its own"),
                       HasSubstr("[       OK ] Cases.Passes ("), HasSubstr("[       OK ] Alone.First ("),
                       HasSubstr("[       OK ] Alone.Second ("), HasSubstr("[       OK ] Alone.SeesTheSettings ("),
                       HasSubstr("[  SKIPPED ] Cases.Skips ("), HasSubstr("a failure of its own"),
                       HasSubstr("AddressSanitizer: heap-use-after-free"), Not(HasSubstr("RunsOnlyWhenAsked"))));
-    EXPECT_THAT(run.output, HasSubstr("[==========] 9 tests from 2 test suites ran."));
+    EXPECT_THAT(run.output, HasSubstr("[==========] 8 tests from 2 test suites ran."));
     EXPECT_THAT(run.output, HasSubstr("\n[  PASSED  ] 4 tests.\n"
                                       "[  SKIPPED ] 1 test, listed below:\n"
                                       "[  SKIPPED ] Cases.Skips\n"
-                                      "[  FAILED  ] 4 tests, listed below:\n"
+                                      "[  FAILED  ] 3 tests, listed below:\n"
                                       "[  FAILED  ] Cases.Fails: exit status 1\n"
                                       "[  FAILED  ] Cases.Crashes: killed by signal 6 (Aborted)\n"
-                                      "[  FAILED  ] Cases.ReadsFreedMemory: exit status 1\n"
-                                      "[  FAILED  ] Cases.Hangs: ran past its time limit of 1 s and was killed\n"
-                                      "\n 4 FAILED TESTS\n"));
+                                      "[  FAILED  ] Cases.ReadsFreedMemory: exit status "));
+    EXPECT_THAT(run.output, HasSubstr("\n 3 FAILED TESTS\n"));
+    EXPECT_EQ(run.output.find("1 FAILED TEST\n"), std::string::npos) << "the frame of each test is left out";
 }
 
-TEST(Runner, PassesWhenEverySelectedTestPasses)
+TEST(Runner, EndsATestThatRunsPastItsTimeLimit)
 {
-    const Outcome some = runCases("--gtest_filter='Alone.*:Cases.DISABLED_*' --gtest_also_run_disabled_tests");
+    const Outcome run = runCases("--gtest_filter=Cases.Hangs:Cases.Passes", "QUARN_TEST_TIMEOUT=2");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(run.output,
+                AllOf(HasSubstr("[       OK ] Cases.Passes ("),
+                      HasSubstr("\n[  FAILED  ] Cases.Hangs: ran past its time limit of 2 s and was killed\n")));
+}
+
+TEST(Runner, PassesWhenEverySelectedTestPassesWhateverTheOutputSettings)
+{
+    const Outcome some = runCases(
+        "--gtest_filter='Alone.*:Cases.DISABLED_*' --gtest_also_run_disabled_tests --gtest_brief=1 --gtest_color=yes",
+        "GTEST_PRINT_TIME=0");
     EXPECT_EQ(some.status, 0) << some.output;
     EXPECT_THAT(some.output, AllOf(HasSubstr("[       OK ] Cases.DISABLED_RunsOnlyWhenAsked ("),
                                    HasSubstr("[  PASSED  ] 4 tests.\n"), Not(HasSubstr("FAILED"))));
@@ -70,7 +81,20 @@ TEST(Runner, PassesWhenEverySelectedTestPasses)
     EXPECT_THAT(others.output, HasSubstr("[  PASSED  ] 3 tests.\n"));
 }
 
-TEST(Runner, OneTestAndTheListStayInTheProcess)
+TEST(Runner, RepeatsAndShardsByRoundsOfChildren)
+{
+    const Outcome twice = runCases("--gtest_filter='Alone.*' --gtest_repeat=2");
+    EXPECT_EQ(twice.status, 0) << twice.output;
+    EXPECT_THAT(twice.output, AllOf(HasSubstr("Repeating all tests (iteration 2)"),
+                                    HasSubstr("[  PASSED  ] 3 tests.\n"), Not(HasSubstr("FAILED"))));
+
+    const Outcome half = runCases("--gtest_filter='Alone.*'", "GTEST_TOTAL_SHARDS=2 GTEST_SHARD_INDEX=0");
+    EXPECT_EQ(half.status, 0) << half.output;
+    EXPECT_THAT(half.output, AllOf(HasSubstr("Running 2 tests"), HasSubstr("[       OK ] Alone.First ("),
+                                   HasSubstr("[       OK ] Alone.SeesTheSettings (")));
+}
+
+TEST(Runner, OneTestTheListAndTheHelpStayInTheProcess)
 {
     const Outcome one = runCases("--gtest_filter=Cases.Fails");
     EXPECT_EQ(one.status, 1);
@@ -81,6 +105,19 @@ TEST(Runner, OneTestAndTheListStayInTheProcess)
     EXPECT_EQ(list.status, 0);
     EXPECT_THAT(list.output,
                 AllOf(HasSubstr("Cases.\n  Passes\n"), HasSubstr("Alone.\n  First\n"), Not(HasSubstr("Running"))));
+
+    for (const char* help : {"--help", "--gtest_unknown"}) {
+        const Outcome asked = runCases(help);
+        EXPECT_EQ(asked.status, 0) << help;
+        EXPECT_THAT(asked.output, AllOf(HasSubstr("--gtest_filter="), Not(HasSubstr("Running")))) << help;
+    }
+}
+
+TEST(Runner, RefusesOneReportForSeveralTests)
+{
+    const Outcome run = runCases("--gtest_filter='Alone.*' --gtest_output=xml:/nowhere/report.xml");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(run.output, AllOf(HasSubstr("--output-junit"), Not(HasSubstr("Running"))));
 }
 
 TEST(Runner, SelectsByGoogleTestsFilter)

@@ -22,11 +22,9 @@ int main(int argc, char** argv)
 {
     const std::vector<std::string> arguments(argv, argv + argc);
     testing::InitGoogleMock(&argc, argv);
-    // The singletons hold one game a process. Several tests run apart; one, as ctest runs them, runs here.
-    if (!GTEST_FLAG_GET(list_tests) && !std::getenv("GTEST_TOTAL_SHARDS")) {
-        if (const auto tests = quarn::test::selectedTests(); tests.size() > 1)
-            return quarn::test::runEachApart(tests, arguments);
-    }
+    // The singletons hold one game a process. Several tests run apart; one, as ctest runs each, runs here.
+    if (const auto tests = quarn::test::testsToRunApart(argc, argv); !tests.empty())
+        return quarn::test::runEachApart(tests, arguments);
     testing::AddGlobalTestEnvironment(new FaultWatch); // GoogleTest takes it over
     quarn::Random::seed(1);
 
