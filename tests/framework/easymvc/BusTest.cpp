@@ -1,3 +1,4 @@
+#include "framework/Hearing.h"
 #include "framework/easymvc/Sender.h"
 #include "framework/easymvc/utils/MediatorMap.h"
 #include "framework/easymvc/utils/MultiCommand.h"
@@ -41,8 +42,8 @@ TEST_F(Bus, DeliversDepthFirstToThoseRegisteredWhenItWasSent)
 {
     const NotificationHandler removed = note("removed");
     const NotificationHandler added = note("added");
-    bus.addNotification("inner", note("inner"));
-    bus.addNotification("outer", [&] {
+    const test::Hearing inner("inner", note("inner"));
+    const test::Hearing outer("outer", [&] {
         bus.removeNotification("outer", removed);
         bus.addNotification("outer", added);
         send("inner");
@@ -55,12 +56,13 @@ TEST_F(Bus, DeliversDepthFirstToThoseRegisteredWhenItWasSent)
     send("nobody");
     EXPECT_EQ(take(), "inner added ");
     EXPECT_THROW(Sender(), Error);
+    bus.removeNotification("outer", added);
 }
 
 TEST_F(Bus, AMediatorKeepsItsPlaceAndHearsNothingOnceDestroyedOrDead)
 {
     const auto screen = make<Screen>();
-    bus.addNotification("routed", note("after"));
+    const test::Hearing after("routed", note("after"));
     make<Screen>()->setAlwaysHandleNotification(true);
     send("plain");
     EXPECT_EQ(take(), "");
@@ -139,7 +141,7 @@ TEST_F(Bus, ADestroyedChainStaysStillAndCanRunAgain)
     EXPECT_FALSE(chain->isRunning());
 
     // Restarted by an earlier handler of the very notification that it was waiting for.
-    bus.addNotification("done", [&] {
+    const test::Hearing restart("done", [&] {
         chain->destroy();
         chain->addCommand(note("again"), "other");
         chain->addCommand(note("last"));

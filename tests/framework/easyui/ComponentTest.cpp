@@ -47,6 +47,7 @@ TEST_F(ComponentTest, RepaintsAreMergedAndWaitForTheStage)
     widget->destroy();
     settle();
     EXPECT_EQ(widget->paints, 2);
+    widget->removeFromParent();
 }
 
 TEST_F(ComponentTest, SilencedEventsAreDroppedAndSilencesNest)

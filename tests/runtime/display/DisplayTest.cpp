@@ -53,6 +53,7 @@ TEST(Sprite, StageEventsReachDescendantsInsideTheCallAndSurviveARemovalByAListen
     Stage::instance().addChild(screen);
     EXPECT_EQ(log, "-b");
     EXPECT_FALSE(b->isOnStage());
+    screen->removeFromParent();
 }
 
 TEST(Sprite, MeasuresHiddenChildrenButNotWhatAMaskCutsOff)

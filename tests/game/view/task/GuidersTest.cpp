@@ -176,6 +176,8 @@ TEST_F(GuidersTest, TheAuditFindsAPointerThatHidesAnotherTextButNotOneInItsTarge
     Stage::instance().addChild(button.get());
     EXPECT_THAT(audit(), Contains(HasSubstr("covers strayBtn")));
     EXPECT_EQ(tree("strayBtn")["button"], Value(true));
+    stray->removeFromParent();
+    button->removeFromParent();
 }
 
 } // namespace
