@@ -19,10 +19,11 @@ struct Outcome {
     std::string output;
 };
 
-/// Runs the program of cases by hand, with a setting for its tests to see and the environment given.
-Outcome runCases(std::string_view arguments, std::string_view environment = "")
+/// Runs the program of cases by hand, with a setting for its tests to see, after what the shell is given first: more
+/// settings, or a program that starts it.
+Outcome runCases(std::string_view arguments, std::string_view first = "")
 {
-    const std::string command = concat("QUARN_SHOTS=/shots/of/the/runner ", environment, " '", files::programDir(),
+    const std::string command = concat(first, " QUARN_SHOTS=/shots/of/the/runner '", files::programDir(),
                                        "/runner-cases' ", arguments, " 2>&1");
     FILE* const pipe = popen(command.c_str(), "r");
     if (!pipe)
@@ -56,6 +57,8 @@ TEST(Runner, RunsEachTestApartAndNamesEveryFailure)
                                       "[  FAILED  ] Cases.ReadsFreedMemory: exit status "));
     EXPECT_THAT(run.output, HasSubstr("\n 3 FAILED TESTS\n"));
     EXPECT_EQ(run.output.find("1 FAILED TEST\n"), std::string::npos) << "the frame of each test is left out";
+    const std::size_t failure = run.output.find("[  FAILED  ] Cases.Fails (");
+    EXPECT_EQ(run.output.find("[  FAILED  ] Cases.Fails (", failure + 1), std::string::npos) << "said once";
 }
 
 TEST(Runner, EndsATestThatRunsPastItsTimeLimit)
@@ -76,9 +79,22 @@ TEST(Runner, PassesWhenEverySelectedTestPassesWhateverTheOutputSettings)
     EXPECT_THAT(some.output, AllOf(HasSubstr("[       OK ] Cases.DISABLED_RunsOnlyWhenAsked ("),
                                    HasSubstr("[  PASSED  ] 4 tests.\n"), Not(HasSubstr("FAILED"))));
 
-    const Outcome others = runCases("--gtest_filter=-Cases.*");
+    // A word without a dash is no flag, and asks for no help. An ignored SIGCHLD is the runner's to take back.
+    const Outcome others = runCases("--gtest_filter=-Cases.* gtest_word", "env --ignore-signal=CHLD");
     EXPECT_EQ(others.status, 0) << others.output;
-    EXPECT_THAT(others.output, HasSubstr("[  PASSED  ] 3 tests.\n"));
+    EXPECT_THAT(others.output, AllOf(HasSubstr("each in a process of its own"), HasSubstr("[  PASSED  ] 3 tests.\n")));
+}
+
+TEST(Runner, FailingFastStartsNoTestAfterTheFirstFailure)
+{
+    const Outcome run =
+        runCases("--gtest_filter=Cases.Passes:Cases.Fails:Cases.Hangs --gtest_fail_fast", "QUARN_TEST_TIMEOUT=20");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(run.output, HasSubstr("\n[  PASSED  ] 1 test.\n"
+                                      "[  SKIPPED ] 1 test, listed below:\n"
+                                      "[  SKIPPED ] Cases.Hangs\n"
+                                      "[  FAILED  ] 1 test, listed below:\n"
+                                      "[  FAILED  ] Cases.Fails: exit status 1\n"));
 }
 
 TEST(Runner, RepeatsAndShardsByRoundsOfChildren)
@@ -128,7 +144,8 @@ TEST(Runner, SelectsByGoogleTestsFilter)
         bool selected;
     } cases[]{
         {"*", "A.b", true},
-        {"", "A.b", true},
+        {"", "A.b", false},
+        {"-", "A.b", true},
         {"A.*", "A.b", true},
         {"A.*", "B.a", false},
         {"A.?", "A.b", true},

@@ -70,7 +70,7 @@ std::optional<int> number(const char* text)
     return value;
 }
 
-/// What GoogleTest takes for a request of its help: an argument that it did not know, or a plain one.
+/// What GoogleTest takes for a request of its help: a plain one, or a flag of its own that it did not know.
 bool asksForHelp(int argc, char** argv)
 {
     for (int i = 1; i < argc; ++i) {
@@ -78,14 +78,14 @@ bool asksForHelp(int argc, char** argv)
         if (argument == "--help" || argument == "-h" || argument == "-?" || argument == "/?")
             return true;
         for (const std::string_view lead : {"--", "-", "/"}) {
-            if (argument.starts_with(lead)) {
-                argument.remove_prefix(lead.size());
-                break;
-            }
+            if (!argument.starts_with(lead))
+                continue;
+            argument.remove_prefix(lead.size());
+            if ((argument.starts_with("gtest_") || argument.starts_with("gtest-"))
+                && !argument.starts_with("gtest_internal_"))
+                return true;
+            break;
         }
-        if ((argument.starts_with("gtest_") || argument.starts_with("gtest-"))
-            && !argument.starts_with("gtest_internal_"))
-            return true;
     }
     return false;
 }
@@ -172,6 +172,8 @@ Child start(std::size_t index, const std::vector<std::string>& words)
         if (nothing < 0 || dup2(nothing, STDIN_FILENO) < 0 || dup2(child.output, STDOUT_FILENO) < 0
             || dup2(child.output, STDERR_FILENO) < 0)
             _exit(127);
+        if (nothing > STDERR_FILENO)
+            close(nothing);
         execv("/proc/self/exe", argv.data());
         _exit(127);
     }
@@ -227,7 +229,8 @@ bool isFrame(std::string_view line, std::string_view name)
     for (const std::string_view lead : {"[  FAILED  ] ", "[  SKIPPED ] "}) {
         if (line.starts_with(lead)) {
             const std::string_view rest = line.substr(lead.size());
-            return rest == name || rest.ends_with(", listed below:");
+            return rest == name || (rest.starts_with(name) && rest.substr(name.size()).starts_with(" ("))
+                   || rest.ends_with(", listed below:");
         }
     }
     return line.ends_with(" FAILED TEST") || line.ends_with(" FAILED TESTS");
@@ -254,8 +257,10 @@ std::string shownPart(const std::string& output, std::string_view name)
 bool runRound(const std::vector<std::string>& tests, const std::vector<std::string>& arguments, std::size_t suites)
 {
     const int limit = number(std::getenv("QUARN_TEST_TIMEOUT")).value_or(600);
-    const std::size_t jobs = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, tests.size());
     const bool failFast = GTEST_FLAG_GET(fail_fast);
+    // Failing fast, the tests run one after another, so that none starts after the first failure.
+    const std::size_t jobs =
+        failFast ? 1 : std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, tests.size());
     say(concat("[==========] Running ", counted(tests.size(), "test"), " from ", counted(suites, "test suite"),
                ", each in a process of its own, ", jobs, " side by side."));
 
@@ -352,7 +357,7 @@ bool filterSelects(std::string_view filter, std::string_view name)
     const std::size_t dash = filter.find('-');
     std::string_view positive = filter.substr(0, dash);
     const std::string_view negative = dash == std::string_view::npos ? "" : filter.substr(dash + 1);
-    if (positive.empty())
+    if (positive.empty() && dash != std::string_view::npos)
         positive = "*";
     return anyMatches(positive, name) && (negative.empty() || !anyMatches(negative, name));
 }
@@ -402,6 +407,7 @@ int runEachApart(const std::vector<std::string>& tests, const std::vector<std::s
         suites.insert(test.substr(0, test.find('.')));
     for (const int signal : {SIGINT, SIGTERM, SIGHUP})
         std::signal(signal, noteInterruption);
+    std::signal(SIGCHLD, SIG_DFL); // ignored, it would take the children's ends away from waitpid
 
     if (const std::string filter = GTEST_FLAG_GET(filter); filter != "*")
         say(concat("Note: Google Test filter = ", filter));
