@@ -46,8 +46,6 @@ ProxyFixture::ProxyFixture()
 
 ProxyFixture::~ProxyFixture()
 {
-    for (const std::string& name : m_listened)
-        Sender::getInstance().removeNotification(name, m_listener);
     NetConnection::setObserver(nullptr);
     AMFService::RETRYTIMES = m_formerRetries;
     Constants::SDK = m_formerSDK;
@@ -118,8 +116,7 @@ void ProxyFixture::logOut()
 
 void ProxyFixture::listen(std::string_view name)
 {
-    Sender::getInstance().addNotification(name, m_listener);
-    m_listened.emplace_back(name);
+    m_hearings.emplace_back(name, m_listener);
 }
 
 std::string ProxyFixture::takeLog()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/Hearing.h"
 #include "game/model/BattleProxy.h"
 #include "game/model/BuildRowProxy.h"
 #include "game/model/BuildingProxy.h"
@@ -20,6 +21,8 @@
 
 #include <gmock/gmock.h>
 
+#include <list>
+
 namespace quarn {
 class ISDK;
 }
@@ -31,7 +34,7 @@ namespace quarn::test {
 class ProxyFixture : public testing::Test {
 protected:
     ProxyFixture();
-    /// Takes the fixture's listeners, edition and retry count off the process-wide objects again.
+    /// Takes the fixture's observer off the connection and gives back the edition and retry count that it found.
     ~ProxyFixture() override;
 
     static Value snapshot();
@@ -57,7 +60,7 @@ private:
     int m_formerRetries;
     std::vector<std::string> m_log;
     NotificationHandler m_listener;
-    std::vector<std::string> m_listened;
+    std::list<Hearing> m_hearings;
 };
 
 } // namespace quarn::test

@@ -1,5 +1,6 @@
 #include "runtime/display/Input.h"
 
+#include "runtime/Listening.h"
 #include "runtime/core/Error.h"
 #include "runtime/core/Strings.h"
 #include "runtime/display/Stage.h"
@@ -18,13 +19,9 @@ struct Pointer : testing::Test {
     }
     ~Pointer() override
     {
-        Stage::instance().removeEventListener(PointerEvent::MOUSE.release, m_noteStage);
         if (screen)
             screen->removeFromParent();
     }
-
-    /// Notes "stage" for each release that reaches the stage, until the test ends.
-    void hearTheStage() { Stage::instance().addEventListener(PointerEvent::MOUSE.release, m_noteStage); }
 
     std::string targetAt(double x, double y) { return Stage::instance().targetAt({x, y})->name(); }
 
@@ -42,9 +39,6 @@ struct Pointer : testing::Test {
         <clip name="globe" y="200"><picture src="planet/0" hit="shape"/></clip>
     </symbol>)"));
     std::string log;
-
-private:
-    Listener m_noteStage = [this] { log += "stage"; };
 };
 
 TEST_F(Pointer, HitsByTheInputSwitchesAndByShape)
@@ -102,7 +96,7 @@ TEST_F(Pointer, AFingerTapsOnlyWithinFiftyPixelsOfTravel)
 TEST_F(Pointer, AReleaseReachesTheStageThoughItsTargetLeftAtTheLastMoment)
 {
     screen->child("globe")->addEventListener(PointerEvent::MOUSE.rollOver, [&] { screen->removeFromParent(); });
-    hearTheStage();
+    const test::Listening stage(Stage::instance(), PointerEvent::MOUSE.release, [&] { log += "stage"; });
     Input::pointerDown({20, 20});
     Input::pointerUp({64, 264});
     EXPECT_EQ(log, "stage");
@@ -121,7 +115,7 @@ TEST_F(Pointer, AReleaseOutsideTheWindowEndsThePressEvenAfterAListenerThrew)
 {
     record(InputMode::Mouse);
     screen->addEventListener(PointerEvent::MOUSE.press, [] { throw Error("expected by the test"); });
-    hearTheStage();
+    const test::Listening stage(Stage::instance(), PointerEvent::MOUSE.release, [&] { log += "stage"; });
     Input::pointerMove({20, 20});
     Input::pointerDown({20, 20});
     Input::pointerUp({-5, 20});

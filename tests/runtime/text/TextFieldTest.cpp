@@ -1,5 +1,6 @@
 #include "runtime/text/TextField.h"
 
+#include "runtime/Listening.h"
 #include "runtime/core/Strings.h"
 #include "runtime/display/Input.h"
 #include "runtime/display/Stage.h"
@@ -16,19 +17,7 @@ namespace {
 
 struct Text : testing::Test {
     Text() { Stage::instance().addChild(field); }
-    ~Text() override
-    {
-        for (const auto& [type, listener] : m_stageListeners)
-            Stage::instance().removeEventListener(type, listener);
-        field->removeFromParent();
-    }
-
-    /// Listens to the stage until the test ends.
-    void hearTheStage(std::string_view type, const Listener& listener)
-    {
-        Stage::instance().addEventListener(type, listener);
-        m_stageListeners.emplace_back(type, listener);
-    }
+    ~Text() override { field->removeFromParent(); }
 
     void tap(Point point)
     {
@@ -46,9 +35,6 @@ struct Text : testing::Test {
     Headless host{640, 960};
     Ref<TextField> field = make<TextField>(200, 100);
     int changes = 0;
-
-private:
-    std::vector<std::pair<std::string, Listener>> m_stageListeners;
 };
 
 TEST_F(Text, HalfWrittenOrHostileMarkupShowsHarmlessly)
@@ -72,7 +58,8 @@ TEST_F(Text, OnlyTheClientsOwnEventLinksCanBeTapped)
 {
     const std::string name = "'\"><a href='event:x'>";
     std::vector<std::string> links;
-    hearTheStage(TextEvent::LINK, [&](TextEvent& event) { links.push_back(event.text()); });
+    const test::Listening linked(Stage::instance(), TextEvent::LINK,
+                                 [&](TextEvent& event) { links.push_back(event.text()); });
     field->setWidth(600);
     field->setStyleSheet({{"a", {.underline = true}}, {".red", {.color = 0xFF0000}}});
     field->setHtmlText(Markup::span("red", Markup::link(name, Markup("甲"))) + "乙" + name
@@ -91,7 +78,8 @@ TEST_F(Text, ALinksTargetStaysOutOfTheMarkupAndComesBackWhole)
 {
     const std::string endless(1 << 20, 't');
     std::vector<std::string> links;
-    hearTheStage(TextEvent::LINK, [&](TextEvent& event) { links.push_back(event.text()); });
+    const test::Listening linked(Stage::instance(), TextEvent::LINK,
+                                 [&](TextEvent& event) { links.push_back(event.text()); });
     field->setWidth(600);
     const auto markup = [&](const std::string& last) {
         return "甲" + Markup::span("red", Markup::link(endless, Markup("乙"))) + Markup::trusted("<a>丙</a>")
@@ -210,7 +198,7 @@ TEST_F(Text, TheCaretStaysInSightAndFocusGoesBeforeAPressElsewhereActs)
 
     std::string log;
     field->addEventListener(Event::FOCUS_OUT, [&] { log += "out "; });
-    hearTheStage(PointerEvent::types().press, [&] { log += "press "; });
+    const test::Listening pressed(Stage::instance(), PointerEvent::types().press, [&] { log += "press "; });
     tap({400, 400});
     tap({10, 10});
     field->removeFromParent();
